@@ -1,0 +1,175 @@
+#pragma once
+// The drawing surface: one set of operations for on-screen buffers, pictures and printer pages.
+// Lengths are drawing units of 0.01 mm, x to the right and y downwards from the top-left corner.
+// Callers truncate their floating-point positions before handing them over.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QPainter;
+
+namespace cm {
+
+// 0xRRGGBB. kNoColour marks a transparent text background.
+using Rgb = std::uint32_t;
+inline constexpr Rgb kNoColour = 0xFF000000u;
+inline constexpr Rgb kBlack = 0x000000u;
+inline constexpr Rgb kWhite = 0xFFFFFFu;
+
+enum class PenKind { None = 0, Solid = 1, Dotted = 3 };
+enum class FillKind { None = 0, Solid = 1 };
+inline constexpr int kCopyDrawMode = 12;
+
+struct FontSpec {
+    int angleTenths = 0;  // tenths of a degree, counter-clockwise
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    double sizePt = 9;
+    QString name = QStringLiteral("宋体");
+};
+
+// Settable in any order; the defaults are those of a fresh surface.
+struct DrawAttributes {
+    PenKind penKind = PenKind::Solid;
+    int drawMode = kCopyDrawMode;
+    int penWidth = 0;  // units; 0 is the thinnest line the device draws
+    Rgb penColour = kBlack;
+    FillKind fillKind = FillKind::Solid;
+    Rgb fillColour = kWhite;
+    Rgb textColour = kBlack;
+    Rgb textBackground = kNoColour;
+    FontSpec font;
+};
+
+enum class LengthAxis { Horizontal, Vertical };
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    DrawAttributes& attributes() { return attributes_; }
+    const DrawAttributes& attributes() const { return attributes_; }
+
+    // Paints the whole surface with its background colour (white).
+    virtual void clear() = 0;
+    // Interior in the fill; no outline; nothing with fill kind none. Never antialiased, so
+    // adjacent bars meet without a seam.
+    virtual void fillRect(int left, int top, int right, int bottom) = 0;
+    // Outline with the pen, interior with the fill.
+    virtual void rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
+                                  int cornerHeight) = 0;
+    virtual void ellipse(int left, int top, int right, int bottom) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // Top-left of the text at (x, y), in the font, text colour and text background.
+    virtual void writeText(int x, int y, const QString& text) = 0;
+    void writeInteger(int x, int y, long long value) { writeText(x, y, QString::number(value)); }
+    virtual int textWidth(const QString& text) = 0;
+    virtual int textHeight(const QString& text) = 0;
+    // The picture scaled into the rectangle.
+    virtual void drawPicture(const QImage& picture, int x, int y, int width, int height) = 0;
+
+    // Drawing-area size in units.
+    virtual int widthUnits() const = 0;
+    virtual int heightUnits() const = 0;
+
+    // Resolution of this surface in dots per inch; conversions use it, never the screen's.
+    virtual double dpiX() const = 0;
+    virtual double dpiY() const = 0;
+    int unitsToPixels(long long units, LengthAxis axis) const;
+    long long pixelsToUnits(int pixels, LengthAxis axis) const;
+
+private:
+    DrawAttributes attributes_;
+};
+
+// A surface backed by an image with its own resolution: the screen's for previews, a print
+// resolution for pictures that must scan.
+class ImageSurface final : public Surface {
+public:
+    ImageSurface(int widthPixels, int heightPixels, double dpi);
+    ~ImageSurface() override;
+
+    void resize(int widthPixels, int heightPixels);
+    const QImage& image() const { return image_; }
+
+    // Whole surface onto the target's same place.
+    void copyTo(ImageSurface& target) const;
+    // The rectangle (in this surface's units) onto the target's origin.
+    void copyRectTo(ImageSurface& target, int left, int top, int width, int height) const;
+    // The surface as the bytes of a BMP file that records its resolution.
+    QByteArray takePicture() const;
+
+    void clear() override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
+                          int cornerHeight) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void writeText(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) override;
+    int textHeight(const QString& text) override;
+    void drawPicture(const QImage& picture, int x, int y, int width, int height) override;
+    int widthUnits() const override;
+    int heightUnits() const override;
+    double dpiX() const override { return dpi_; }
+    double dpiY() const override { return dpi_; }
+
+private:
+    QImage image_;
+    double dpi_;
+};
+
+enum class PageOrientation { Portrait, Landscape };
+
+// A printer page. Targets the system's default printer, or a PDF file chosen by the caller.
+class PrinterSurface final : public Surface {
+public:
+    // The default printer; startPrint fails ("no job") when the system has no printer.
+    PrinterSurface();
+    // A PDF file instead of a printer.
+    explicit PrinterSurface(const QString& pdfPath);
+    ~PrinterSurface() override;
+
+    // Paper in 0.1 mm, as entered (not swapped for the orientation); never shows a dialog.
+    bool startPrint(int paperWidthTenthMm, int paperHeightTenthMm, PageOrientation orientation);
+    void newPage();
+    void endPrint();
+    void cancelPrint();
+    bool jobCancelled() const { return cancelled_; }
+    int copyNumber() const { return copyNumber_; }
+    bool printing() const;
+    // Name of the printer (or PDF file) that receives the job.
+    QString targetName() const;
+
+    void clear() override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
+                          int cornerHeight) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void writeText(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) override;
+    int textHeight(const QString& text) override;
+    void drawPicture(const QImage& picture, int x, int y, int width, int height) override;
+    int widthUnits() const override;
+    int heightUnits() const override;
+    double dpiX() const override;
+    double dpiY() const override;
+
+private:
+    struct Job;
+    std::unique_ptr<Job> job_;
+    QString pdfPath_;
+    bool cancelled_ = false;
+    int copyNumber_ = 0;
+};
+
+}  // namespace cm
