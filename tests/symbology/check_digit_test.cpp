@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "composer/symbology/barcode_kind.h"
+
+namespace cm {
+namespace {
+
+struct CheckCase {
+    int kind;
+    std::string_view digits;
+    int expected;
+};
+
+constexpr CheckCase kCheckCases[] = {
+    {kEan13, "690123456789", 2}, {kEan8, "6901234", 1},
+    {kUpcA, "03600029145", 2},   {kUpcE, "123456", 5},
+    {kUpcE, "123450", 3},        {kEan13, "000000000000", 0},  // r = 0 stays 0, never 10
+    {kEan13, "400638133393", 1},                               // a published EAN-13: 4006381333931
+    {kEan8, "9638507", 4},                                     // a published EAN-8: 96385074
+    {kEan13, "69012345678a", 9},  // a non-digit counts as 0, like "690123456780"
+    {kEan13, "6901", 4},          // missing characters count as 0, like "690100000000"
+    {4, "690123456789", -1},     {-1, "690123456789", -1},
+};
+
+TEST(CheckDigit, TableOfCases) {
+    for (const auto& c : kCheckCases) {
+        EXPECT_EQ(checkDigit(c.kind, c.digits), c.expected) << c.kind << " " << c.digits;
+    }
+}
+
+struct StandardCase {
+    std::string_view code;
+    std::string_view kind;
+    bool expected;
+};
+
+constexpr StandardCase kStandardCases[] = {
+    {"6901234567892", "EAN-13", true},
+    {"6901234567893", "EAN-13", false},
+    {"69012341", "EAN-8", true},
+    {"036000291452", "UPC-A", true},
+    {"1234565", "UPC-E", true},
+    {"1234503", "UPC-E", true},
+    {"1234564", "UPC-E", false},
+    {"6901234567892", "EAN-8", false},  // right check digit, wrong length for the kind
+    {"690123456789", "EAN-13", false},
+    {"6901234567892", "", true},
+    {"anything", "Code 39", true},
+    {"69012345678a9", "EAN-13", true},  // characters before the check are not required to be digits
+};
+
+TEST(IsStandardCode, TableOfCases) {
+    for (const auto& c : kStandardCases) {
+        EXPECT_EQ(isStandardCode(c.code, c.kind), c.expected) << c.code << " " << c.kind;
+    }
+}
+
+TEST(BarcodeKind, LengthAndNameIdentifyTheKind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const auto& info = kBarcodeKinds[kind];
+        EXPECT_EQ(kindOfCodeLength(static_cast<std::size_t>(info.codeLength)), kind);
+        EXPECT_EQ(kindOfName(info.name), kind);
+    }
+    EXPECT_EQ(kindOfCodeLength(11), std::nullopt);
+    EXPECT_EQ(kindOfName("ean-13"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace cm
