@@ -1,24 +1,24 @@
 #pragma once
-// What the composition panel holds (SymbolStyle) and what the last preview draw left (SymbolLayout).
-// Lengths in drawing units of 0.01 mm.
-
-#include "composer/platform/surface.h"
+// What the composition panel holds (SymbolStyle) and what the last preview draw left
+// (SymbolLayout). Lengths in drawing units of 0.01 mm.
 
 #include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <optional>
 
+#include "composer/platform/surface.h"
+
 namespace cm {
 
 inline constexpr int kMagnificationCount = 14;
 
 struct SymbolStyle {
-    int kind = 0;                           // BarcodeKind index
-    QString digits;                         // typed digits, without the check digit
-    QString checkDigit;                     // empty while the digits are incomplete
-    int magnificationIndex = 3;             // 0..13 for 0.80 .. 2.00; 3 is 1.00
-    std::optional<int> customBarHeight;     // units; set by "应用", cleared by a magnification change
+    int kind = 0;                        // BarcodeKind index
+    QString digits;                      // typed digits, without the check digit
+    QString checkDigit;                  // empty while the digits are incomplete
+    int magnificationIndex = 3;          // 0..13 for 0.80 .. 2.00; 3 is 1.00
+    std::optional<int> customBarHeight;  // units; set by "应用", cleared by a magnification change
     QString digitFont = QStringLiteral("OCR-B 10 BT");
     Rgb colour = kBlack;
     bool showDigits = true;
@@ -26,7 +26,7 @@ struct SymbolStyle {
     QString topText;
     QString bottomText;
     QString textFont = QStringLiteral("宋体");
-    bool showBorder = false;                // read by printing only
+    bool showBorder = false;  // read by printing only
 };
 
 struct UnitRect {
@@ -44,8 +44,8 @@ struct SymbolLayout {
     UnitRect symbolRect;     // nominal symbol area, relative to the box's top-left corner
     QPointF topTextAnchor;   // relative to the box's top-left corner
     QPointF bottomTextAnchor;
-    int textFontSize = 0;    // points
-    QByteArray picture;      // BMP bytes of the symbol box
+    int textFontSize = 0;  // points
+    QByteArray picture;    // BMP bytes of the symbol box
 };
 
 }  // namespace cm

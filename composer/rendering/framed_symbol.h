@@ -1,0 +1,22 @@
+#pragma once
+// The symbol with its top and bottom texts, dotted outline and corner marks, as the preview
+// board shows it, and the layout that printing takes from it.
+
+#include <QString>
+
+#include "composer/platform/surface.h"
+#include "composer/rendering/symbol_style.h"
+
+namespace cm {
+
+inline constexpr Rgb kOutlineColour = 0xC0C0C0;
+inline constexpr Rgb kCornerMarkColour = 0x808080;
+inline constexpr int kCornerMarkLength = 300;
+
+// Draws on the board and fills every field of the layout but `symbolShown` and `picture`.
+void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& layout);
+
+// "打印尺寸: 39 mm * 29 mm": the box in whole millimetres, truncated.
+QString printSizeText(const UnitRect& box);
+
+}  // namespace cm

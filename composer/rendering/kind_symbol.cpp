@@ -1,0 +1,160 @@
+#include "composer/rendering/kind_symbol.h"
+
+#include <string>
+
+#include "composer/rendering/kind_layout.h"
+#include "composer/symbology/digit_patterns.h"
+
+namespace cm {
+
+namespace {
+
+// How F changes a bar of digits 1, 2 (row 0) and 7, 8 (row 1) in sets 1, 2 and 3: which edge
+// moves and in which direction, so the printed bar gain of these digits is balanced.
+struct BarCorrection {
+    bool rightEdge;
+    int direction;
+};
+inline constexpr BarCorrection kBarCorrections[2][kDigitSetCount] = {
+    {{false, +1}, {false, -1}, {true, +1}},
+    {{false, -1}, {false, +1}, {true, -1}},
+};
+
+std::optional<BarCorrection> correctionFor(char digit, int set) {
+    switch (digit) {
+        case '1':
+        case '2':
+            return kBarCorrections[0][set - 1];
+        case '7':
+        case '8':
+            return kBarCorrections[1][set - 1];
+        default:
+            return std::nullopt;
+    }
+}
+
+int toUnits(float value) { return static_cast<int>(value); }
+
+struct Frame {
+    float left;  // G
+    float top;   // y0
+    float moduleWidth;
+    float normalBottom;
+    float extendedBottom;
+};
+
+// Fills each run of dark modules as one rectangle, so neighbouring modules never leave a seam.
+void fillRuns(Surface& surface, const Frame& frame, float x, std::string_view pattern, float bottom,
+              std::optional<BarCorrection> correction, float barCorrection) {
+    std::size_t m = 0;
+    while (m < pattern.size()) {
+        if (pattern[m] != '1') {
+            ++m;
+            continue;
+        }
+        const std::size_t start = m;
+        while (m < pattern.size() && pattern[m] == '1') {
+            ++m;
+        }
+        float left = x + static_cast<float>(start) * frame.moduleWidth;
+        float right = x + static_cast<float>(m) * frame.moduleWidth;
+        if (correction) {
+            (correction->rightEdge ? right : left) +=
+                static_cast<float>(correction->direction) * barCorrection;
+        }
+        surface.fillRect(toUnits(left), toUnits(frame.top), toUnits(right), toUnits(bottom));
+    }
+}
+
+int setOf(const DigitPlacement& digit, const std::string& code) {
+    const auto parityIndex = static_cast<std::size_t>((digit.barModule - 3) / kDigitModules);
+    switch (digit.set) {
+        case SetSource::One:
+            return 1;
+        case SetSource::Three:
+            return 3;
+        case SetSource::FirstCharacterParity:
+            return paritySet(kEan13Parity[static_cast<std::size_t>(digitValue(code[0]))],
+                             parityIndex);
+        case SetSource::CheckDigitParity:
+            return paritySet(kUpcEParity[static_cast<std::size_t>(digitValue(code.back()))],
+                             parityIndex);
+    }
+    return 1;
+}
+
+}  // namespace
+
+KindSymbolMetrics drawKindSymbol(Surface& surface, const SymbolStyle& style) {
+    const Magnification& mag = kMagnifications[static_cast<std::size_t>(style.magnificationIndex)];
+    const KindLayout& layout = kKindLayouts[static_cast<std::size_t>(style.kind)];
+    const float x = mag.moduleWidth;
+    const int h = style.customBarHeight.value_or(mag.defaultBarHeight);
+    const int e = toUnits(static_cast<float>(h) + 5 * x);
+
+    const float g =
+        static_cast<float>(surface.widthUnits() - mag.centringWidth[layout.widthColumn]) / 2;
+    const float y0 =
+        static_cast<float>(surface.heightUnits() - mag.centringHeight[layout.heightColumn]) / 2;
+    const Frame frame{g, y0, x, y0 + static_cast<float>(h), y0 + static_cast<float>(e)};
+
+    // Missing characters count as "0", as in the module strings.
+    const int typed = kBarcodeKinds[static_cast<std::size_t>(style.kind)].typedDigits;
+    const QString text =
+        style.digits.left(typed).leftJustified(typed, u'0') +
+        (style.checkDigit.isEmpty() ? QStringLiteral("0") : style.checkDigit.left(1));
+    const std::string code = text.toLatin1().toStdString();
+
+    surface.attributes().fillColour = style.colour;
+    surface.attributes().fillKind = FillKind::Solid;
+    for (const GuardPlacement& guard : layout.guards) {
+        fillRuns(surface, frame, g + static_cast<float>(guard.module) * x, guard.pattern,
+                 frame.extendedBottom, std::nullopt, 0);
+    }
+    for (const DigitPlacement& digit : layout.digits) {
+        if (digit.barModule == kNoBars) {
+            continue;
+        }
+        const char c = code[static_cast<std::size_t>(digit.character - 1)];
+        const int set = setOf(digit, code);
+        fillRuns(surface, frame, g + static_cast<float>(digit.barModule) * x, digitPattern(c, set),
+                 digit.extended ? frame.extendedBottom : frame.normalBottom, correctionFor(c, set),
+                 mag.barCorrection);
+    }
+
+    const int outerSize = mag.digitFontSize - 3;
+    const float digitRowY = frame.normalBottom + x / 2;
+    const float outerRowY = frame.normalBottom + mag.outerOffset * x;
+    auto write = [&](float module, TextRow row, const QString& text) {
+        const bool outer = row == TextRow::Outer;
+        surface.attributes().font.sizePt = outer ? outerSize : mag.digitFontSize;
+        surface.writeText(toUnits(g + module * x), toUnits(outer ? outerRowY : digitRowY), text);
+    };
+    if (style.showDigits) {
+        for (const DigitPlacement& digit : layout.digits) {
+            write(digit.textModule, digit.row,
+                  digit.character == kImpliedZero ? QStringLiteral("0")
+                                                  : text.mid(digit.character - 1, 1));
+        }
+    }
+    if (style.quietZoneMarkers) {
+        for (const MarkerPlacement& marker : layout.markers) {
+            write(static_cast<float>(marker.module), TextRow::Outer,
+                  QString::fromLatin1(marker.text.data(),
+                                      static_cast<qsizetype>(marker.text.size())));
+        }
+    }
+    surface.attributes().font.sizePt =
+        layout.fontLeftAt == TextRow::Outer ? outerSize : mag.digitFontSize;
+
+    KindSymbolMetrics metrics;
+    metrics.moduleWidth = x;
+    metrics.digitFontSize = mag.digitFontSize;
+    metrics.barHeight = h;
+    metrics.box = {g + static_cast<float>(layout.boxLeft) * x, y0 - 5 * x,
+                   g + static_cast<float>(layout.boxRight) * x,
+                   y0 + static_cast<float>(h) + 14 * x};
+    return metrics;
+}
+
+}  // namespace cm

@@ -1,0 +1,36 @@
+#pragma once
+// The three drawing surfaces behind the main window's symbol preview.
+
+#include "composer/platform/surface.h"
+
+namespace cm {
+
+// Pictures are drawn at a print resolution so that they scan and print at true size; the visible
+// preview shows the same drawing scaled to the screen.
+inline constexpr double kDefaultPrintDpi = 600;
+
+class PreviewCanvas {
+public:
+    PreviewCanvas(int visibleWidthPixels, int visibleHeightPixels, double screenDpi,
+                  double printDpi = kDefaultPrintDpi);
+
+    // The visible preview (画板1) at the screen's resolution: what the window shows.
+    ImageSurface& visible() { return visible_; }
+    const ImageSurface& visible() const { return visible_; }
+    // The off-screen board (画板4) at the print resolution, covering the same area in units.
+    ImageSurface& board() { return board_; }
+    // The picture buffer (画板2) at the print resolution, sized to the symbol box by each draw.
+    ImageSurface& picture() { return picture_; }
+
+    // Follows a resize of the visible preview; the board follows at the next draw.
+    void resizeVisible(int widthPixels, int heightPixels) {
+        visible_.resize(widthPixels, heightPixels);
+    }
+
+private:
+    ImageSurface visible_;
+    ImageSurface board_;
+    ImageSurface picture_;
+};
+
+}  // namespace cm
