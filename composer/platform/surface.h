@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -122,6 +123,7 @@ public:
     double dpiY() const override { return dpi_; }
 
 private:
+    QSizeF textSize(const QString& text) const;
     QImage image_;
     double dpi_;
 };
@@ -142,7 +144,8 @@ public:
     void newPage();
     void endPrint();
     void cancelPrint();
-    bool jobCancelled() const { return cancelled_; }
+    // Cancelled by the caller, or dropped by the printer system.
+    bool jobCancelled() const;
     int copyNumber() const { return copyNumber_; }
     bool printing() const;
     // Name of the printer (or PDF file) that receives the job.
@@ -166,6 +169,8 @@ public:
 
 private:
     struct Job;
+    QPainter* pagePainter();
+    QSizeF textSize(const QString& text) const;
     std::unique_ptr<Job> job_;
     QString pdfPath_;
     bool cancelled_ = false;
