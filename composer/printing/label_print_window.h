@@ -1,0 +1,90 @@
+#pragma once
+// The modal label-sheet window: sheet settings, page preview, page tree and the print commands.
+
+#include "composer/platform/services.h"
+#include "composer/printing/print_job.h"
+#include "composer/printing/print_target.h"
+#include "composer/printing/sheet_layout.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+namespace cm {
+
+class PrintProgressWindow;
+
+class LabelPrintWindow final : public QDialog {
+    Q_OBJECT
+public:
+    // Messages and the save dialog go through services.dialogs. An empty factory prints to the
+    // system's default printer.
+    LabelPrintWindow(PrintJob& job, Services& services, PrinterFactory printers = {},
+                     QWidget* parent = nullptr);
+    // Empties the job's codes, so a later single print has no list.
+    ~LabelPrintWindow() override;
+
+    int currentPage() const { return currentPage_; }
+    int pageCount() const { return layout_.pageCount; }
+    const SheetLayout& sheetLayout() const { return layout_; }
+    QString statusMessage() const;
+    QString statusDate() const;
+    // The page surface's picture: the page last drawn.
+    const QImage& pagePicture() const;
+
+    // All pages with an empty list and onlyListed false; the listed page numbers otherwise.
+    void printPages(const QStringList& pageList, bool onlyListed);
+    void printAllPages();
+    void printCurrentPage();
+    // The same sheets as the printer gets, into a PDF file.
+    bool writePdf(const QString& path);
+
+signals:
+    // A print job opened its progress window.
+    void printProgressOpened(cm::PrintProgressWindow* window);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Ui;
+    void buildControls();
+    void buildMenus();
+    void connectEvents();
+    void relayout();
+    void recomputeLayout(bool rebuildTree);
+    void readLayout();
+    void setStatus(const QString& message);
+    void rebuildPageTree();
+    void drawPreviewPage(int page);
+    void showPreview();
+    void redraw();
+    void paperChanged(int index);
+    void labelCountEdited();
+    void singleTileClicked(bool checked);
+    void borderClicked(bool checked);
+    void cropLinesClicked();
+    void cropPointsClicked();
+    void quickPreviewClicked();
+    void pageTreeSelectionChanged();
+    void exportPdf();
+    void showHelp();
+    bool runJob(PrintTarget* target, const QStringList& pageList, bool onlyListed);
+
+    PrintJob& job_;
+    Services& services_;
+    PrinterFactory printers_;
+    std::unique_ptr<Ui> ui_;
+    SheetLayout layout_;
+    int currentPage_ = 1;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+    int lastClientWidth_ = -1;
+    bool writingCount_ = false;
+    bool printing_ = false;
+};
+
+// Shows the window over the parent and waits until it closes.
+void openPrintWindow(PrintJob& job, Services& services, QWidget* parent);
+
+}  // namespace cm

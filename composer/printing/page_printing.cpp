@@ -1,0 +1,66 @@
+#include "composer/printing/page_printing.h"
+
+namespace cm {
+
+PrintOutcome printPages(PrintTarget* target, const PrintJob& job, SheetLayout& layout,
+                        const PrintRequest& request, PrintProgress& progress) {
+    PrintOutcome outcome;
+    if (computeCapacity(layout) < 1 || target == nullptr) {
+        return outcome;
+    }
+    const PageOrientation orientation =
+        layout.landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+    if (!target->startPrint(static_cast<int>(layout.paperWidthTenths),
+                            static_cast<int>(layout.paperHeightTenths), orientation)) {
+        return outcome;
+    }
+    outcome.started = true;
+    progress.begin();
+
+    QStringList pending = request.pageList;
+    bool listExhausted = false;
+    // The new page after a sheet is started only when another sheet follows, so the job never
+    // ends on an empty sheet.
+    bool sheetFinished = false;
+    for (int page = 1; page <= layout.pages; ++page) {
+        bool listed = false;
+        if (pending.isEmpty()) {
+            listExhausted = true;
+        } else {
+            listed = pending.removeOne(QString::number(page));
+        }
+        const bool printed = !request.onlyListed || listed;
+        if (printed) {
+            if (sheetFinished) {
+                target->newPage();
+                sheetFinished = false;
+            }
+            progress.showPage(page, target->copyNumber());
+            progress.letEventsRun();
+            bool cancelled = false;
+            placeSlots(layout, page, page, [&](const SlotPlacement& slot) {
+                cancelled = cancelled || !drawLabel(*target, job, slot.ordinal, slot.x, slot.y,
+                                                    request.decorations, request.pixelUnits);
+            });
+            if (cancelled) {
+                target->cancelPrint();
+                progress.finish();
+                outcome.cancelled = true;
+                return outcome;
+            }
+            ++outcome.pagesPrinted;
+        }
+        progress.letEventsRun();
+        if ((request.onlyListed && listExhausted) || progress.stopRequested()) {
+            break;
+        }
+        if (printed) {
+            sheetFinished = true;
+        }
+    }
+    target->endPrint();
+    progress.finish();
+    return outcome;
+}
+
+}  // namespace cm
