@@ -102,8 +102,12 @@ void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& la
     }
 
     // Everything the layout keeps is relative to the final box's top-left corner.
-    topAnchor.rx() -= box.left;
-    bottomAnchor.rx() -= box.left;
+    if (!style.topText.isEmpty()) {
+        topAnchor.rx() -= box.left;
+    }
+    if (!style.bottomText.isEmpty()) {
+        bottomAnchor.rx() -= box.left;
+    }
     rect.left += start.left - box.left;
     rect.right += start.left - box.left;
 
