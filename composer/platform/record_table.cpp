@@ -1,8 +1,8 @@
 #include "composer/platform/record_table.h"
 
+#include "composer/platform/gbk_text.h"
 #include "composer/platform/record_index_file.h"
 #include "composer/platform/record_password.h"
-#include "composer/platform/record_sort_key.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -441,7 +441,7 @@ bool RecordTable::sortTo(const QString& newPath, int fieldPosition, bool ascendi
         const auto first = page.values.begin() + row * n;
         values.insert(values.end(), first, first + n);
         deleted.push_back(page.deleted[size_t(row)]);
-        keys.push_back(sortKeyOf(values[values.size() - size_t(n) + size_t(fieldPosition - 1)]));
+        keys.push_back(toGbk(values[values.size() - size_t(n) + size_t(fieldPosition - 1)]));
     }
     std::vector<int> numbers(ids_.size());
     std::iota(numbers.begin(), numbers.end(), 1);
