@@ -1,3 +1,5 @@
+#include <string>
+
 #include "composer/symbology/barcode_kind.h"
 #include "composer/symbology/digit_patterns.h"
 
@@ -9,14 +11,32 @@ constexpr int kWeightedLength = 12;
 
 bool validKind(int kind) { return kind >= 0 && kind < kKindCount; }
 
+// A UPC-E code is checked as the UPC-A code it stands for (number system 0): its last digit says
+// where the other five go. "-" is a zero; "1".."6" are the typed digits.
+constexpr std::array<std::string_view, 10> kUpcEExpansion{
+    "-126----345", "-126----345", "-126----345", "-123-----45", "-1234-----5",
+    "-12345----6", "-12345----6", "-12345----6", "-12345----6", "-12345----6"};
+
+std::string expandUpcE(std::string_view typed) {
+    auto at = [&](std::size_t index) { return index < typed.size() ? typed[index] : '0'; };
+    std::string expanded;
+    for (const char slot : kUpcEExpansion[static_cast<std::size_t>(digitValue(at(5)))]) {
+        expanded += slot == '-' ? '0' : at(static_cast<std::size_t>(slot - '1'));
+    }
+    return expanded;
+}
+
 }  // namespace
 
 int checkDigit(int kind, std::string_view typedDigits) {
     if (!validKind(kind)) {
         return -1;
     }
-    // Every kind is padded on the left with zeros to the twelve places of an EAN-13 code, so one
-    // weighting (3 on even places, 1 on odd) serves all four.
+    if (kind == kUpcE) {
+        return checkDigit(kUpcA, expandUpcE(typedDigits));
+    }
+    // The other kinds are padded on the left with zeros to the twelve places of an EAN-13 code, so
+    // one weighting (3 on even places, 1 on odd) serves all four.
     const int prefix = kWeightedLength - kBarcodeKinds[kind].typedDigits;
     int oddSum = 0;
     int evenSum = 0;

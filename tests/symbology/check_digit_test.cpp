@@ -13,8 +13,14 @@ struct CheckCase {
 
 constexpr CheckCase kCheckCases[] = {
     {kEan13, "690123456789", 2}, {kEan8, "6901234", 1},
-    {kUpcA, "03600029145", 2},   {kUpcE, "123456", 5},
-    {kUpcE, "123450", 3},        {kEan13, "000000000000", 0},  // r = 0 stays 0, never 10
+    {kUpcA, "03600029145", 2},   {kUpcE, "123456", 5},  // checked as UPC-A 01234500006
+    {kUpcE, "123450", 5},  // as 01200000345: last digit 0, 1 or 2 moves it to the middle
+    {kUpcE, "123451", 4},  // as 01210000345
+    {kUpcE, "123452", 3},  // as 01220000345
+    {kUpcE, "123453", 1},  // as 01230000045
+    {kUpcE, "123454", 3},  // as 01234000005
+    {kUpcE, "425261", 4},  // a published UPC-E: 04252614
+    {kUpcE, "000000", 0},        {kEan13, "000000000000", 0},  // r = 0 stays 0, never 10
     {kEan13, "400638133393", 1},                               // a published EAN-13: 4006381333931
     {kEan8, "9638507", 4},                                     // a published EAN-8: 96385074
     {kEan13, "69012345678a", 9},  // a non-digit counts as 0, like "690123456780"
@@ -40,7 +46,8 @@ constexpr StandardCase kStandardCases[] = {
     {"69012341", "EAN-8", true},
     {"036000291452", "UPC-A", true},
     {"1234565", "UPC-E", true},
-    {"1234503", "UPC-E", true},
+    {"1234505", "UPC-E", true},
+    {"1234503", "UPC-E", false},  // a check over the digits unexpanded is not the code's check
     {"1234564", "UPC-E", false},
     {"6901234567892", "EAN-8", false},  // right check digit, wrong length for the kind
     {"690123456789", "EAN-13", false},

@@ -1,0 +1,101 @@
+// Every saved picture must scan as the composed code: decoded by zbarimg, an independent reader.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "composer/rendering/symbol_preview.h"
+#include "composer/symbology/barcode_kind.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace cm {
+namespace {
+
+struct KindCode {
+    int kind;
+    const char* digits;
+    const char* decoded;  // as zbar reports it; UPC-E with its implied leading 0
+};
+
+// Codes rich in the digits whose bars are corrected (1, 2, 7, 8).
+constexpr KindCode kCodes[] = {
+    {kEan13, "690123456789", "EAN-13:6901234567892"},
+    {kEan13, "178212871281", "EAN-13:1782128712810"},
+    {kEan8, "6901234", "EAN-8:69012341"},
+    {kEan8, "1287218", "EAN-8:12872183"},
+    {kUpcA, "03600029145", "UPC-A:036000291452"},
+    {kUpcA, "82171228712", "UPC-A:821712287127"},
+    {kUpcE, "123456", "UPC-E:01234565"},
+    {kUpcE, "127812", "UPC-E:01278129"},
+    {kUpcE, "123450", "UPC-E:01234505"},  // each way of standing for a UPC-A code
+    {kUpcE, "123453", "UPC-E:01234531"},
+    {kUpcE, "123454", "UPC-E:01234543"},
+    {kUpcE, "100045", "UPC-E:01000450"},
+};
+
+struct Variant {
+    const char* what;
+    bool showDigits;
+    bool markers;
+    bool texts;
+    std::optional<int> barHeight;
+};
+
+constexpr Variant kVariants[] = {
+    {"digits, markers and texts", true, true, true, std::nullopt},
+    {"bars only", false, false, false, std::nullopt},
+    {"shortest bars allowed (8 mm)", true, false, false, 800},
+};
+
+QString decode(const QString& zbarimg, const QString& file) {
+    QProcess process;
+    process.start(zbarimg, {"--nodbus", "-q", "-Supca.enable", "-Supce.enable", file});
+    process.waitForFinished(-1);
+    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
+}
+
+TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
+    const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+    if (zbarimg.isEmpty()) {
+        GTEST_SKIP() << "zbarimg is not installed: the pictures cannot be decoded here";
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PreviewCanvas canvas(440, 374, 96);
+    ScriptedDialogs dialogs;
+    for (const auto& code : kCodes) {
+        for (const auto& variant : kVariants) {
+            for (int mag = 0; mag < kMagnificationCount; ++mag) {
+                SymbolStyle style;
+                style.kind = code.kind;
+                style.digits = QString::fromLatin1(code.digits);
+                style.checkDigit = QString::number(checkDigit(code.kind, code.digits));
+                style.magnificationIndex = mag;
+                style.showDigits = variant.showDigits;
+                style.quietZoneMarkers = variant.markers;
+                style.customBarHeight = variant.barHeight;
+                if (variant.texts) {
+                    style.topText = QStringLiteral("顶部文字 Top");
+                    style.bottomText = QStringLiteral("底部文字 Bottom");
+                }
+                SymbolLayout layout;
+                ASSERT_TRUE(drawSymbolPreview(style, canvas, layout, dialogs, nullptr));
+                const QString file =
+                    folder.filePath(QStringLiteral("%1-%2.bmp").arg(code.decoded + 4).arg(mag));
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(layout.picture);
+                out.close();
+                EXPECT_EQ(decode(zbarimg, file).toStdString(), code.decoded)
+                    << code.decoded << ", " << variant.what << ", magnification " << mag;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+}  // namespace
+}  // namespace cm

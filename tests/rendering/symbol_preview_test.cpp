@@ -1,0 +1,97 @@
+#include "composer/rendering/symbol_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "tests/support/scripted_dialogs.h"
+
+namespace cm {
+namespace {
+
+// The main window's preview: 440 x 374 pixels on a 96-dpi screen.
+constexpr int kPreviewWidth = 440;
+constexpr int kPreviewHeight = 374;
+constexpr double kScreenDpi = 96;
+
+SymbolStyle ean13Style() {
+    SymbolStyle style;
+    style.digits = QStringLiteral("690123456789");
+    style.checkDigit = QStringLiteral("2");
+    return style;
+}
+
+int darkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+struct Preview {
+    PreviewCanvas canvas{kPreviewWidth, kPreviewHeight, kScreenDpi};
+    SymbolLayout layout;
+    ScriptedDialogs dialogs;
+
+    std::optional<QString> draw(const SymbolStyle& style) {
+        return drawSymbolPreview(style, canvas, layout, dialogs, nullptr);
+    }
+};
+
+TEST(SymbolPreview, DrawsThePictureAtThePrintResolution) {
+    Preview p;
+    EXPECT_EQ(p.draw(ean13Style()), QStringLiteral("打印尺寸: 39 mm * 29 mm"));
+    EXPECT_TRUE(p.layout.symbolShown);
+    EXPECT_TRUE(p.dialogs.messages().empty());
+    EXPECT_GT(darkPixels(p.canvas.visible().image()), 0);
+    EXPECT_EQ(p.canvas.visible().image().size(), QSize(kPreviewWidth, kPreviewHeight));
+
+    const QImage picture = QImage::fromData(p.layout.picture, "BMP");
+    ASSERT_FALSE(picture.isNull());
+    // 3993 x 2912 units at 600 dpi, and the file says 600 dpi so it prints at true size.
+    EXPECT_EQ(picture.size(), QSize(943, 688));
+    EXPECT_EQ(picture.dotsPerMeterX(), qRound(600 / 0.0254));
+    EXPECT_EQ(picture.dotsPerMeterY(), qRound(600 / 0.0254));
+    EXPECT_GT(darkPixels(picture), 0);
+}
+
+TEST(SymbolPreview, NoCheckDigitWarnsAndLeavesThePreviewBlank) {
+    Preview p;
+    ASSERT_TRUE(p.draw(ean13Style()));
+    const QByteArray shownPicture = p.layout.picture;
+
+    SymbolStyle incomplete = ean13Style();
+    incomplete.digits = QStringLiteral("69012");
+    incomplete.checkDigit.clear();
+    EXPECT_EQ(p.draw(incomplete), std::nullopt);
+
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    const auto& message = p.dialogs.messages()[0];
+    EXPECT_EQ(message.text, QStringLiteral("字符数字没有输入或没有输入完整！"));
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(message.caption, QStringLiteral("Barcode Vexel:"));
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(p.layout.symbolShown);
+    EXPECT_EQ(darkPixels(p.canvas.visible().image()), 0);
+    // The last picture stays, but nobody reads it while nothing is shown.
+    EXPECT_EQ(p.layout.picture, shownPicture);
+}
+
+TEST(SymbolPreview, TheBoardFollowsTheVisiblePreview) {
+    Preview p;
+    p.canvas.resizeVisible(600, 500);
+    ASSERT_TRUE(p.draw(ean13Style()));
+    EXPECT_NEAR(p.canvas.board().widthUnits(), p.canvas.visible().widthUnits(), 5);
+    EXPECT_NEAR(p.canvas.board().heightUnits(), p.canvas.visible().heightUnits(), 5);
+    EXPECT_EQ(p.canvas.board().dpiX(), kDefaultPrintDpi);
+    // Centred on the larger area: G = (W - 3200) / 2, so the box is centred too, up to the
+    // centring width's offset.
+    const double middle = (p.layout.box.left + p.layout.box.right) / 2;
+    EXPECT_NEAR(middle, p.canvas.board().widthUnits() / 2.0 + (45.5 * 33 - 1600), 1);
+}
+
+}  // namespace
+}  // namespace cm
