@@ -1,6 +1,9 @@
 // One main for every test program: an offscreen QApplication exists before any test runs.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "composer/platform/digit_font.h"
 
 int main(int argc, char** argv) {
     // Set here, not only in CTest's environment: test discovery runs the program without it.
@@ -8,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Faces resolve as they do in the program: "宋体" and "Arial" to their local twins.
+    cm::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
