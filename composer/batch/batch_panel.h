@@ -2,12 +2,12 @@
 // The tab "批量编制": runs of codes in a checkable list, and the code list files. It meets the main
 // window only through its signals and accessors.
 
-#include "composer/batch/code_list_file.h"
-
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+#include "composer/batch/code_list_file.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+class QTreeView;
 
 namespace cm {
 
@@ -76,7 +76,7 @@ private:
     QButtonGroup* modeGroup_ = nullptr;
     QCheckBox* shuffleBox_ = nullptr;
     QLineEdit* quantityEdit_ = nullptr;
-    QTableView* listView_ = nullptr;
+    QTreeView* listView_ = nullptr;
 };
 
 }  // namespace cm
