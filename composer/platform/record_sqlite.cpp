@@ -199,6 +199,9 @@ bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill,
         return setError(error, QStringLiteral("cannot write in ") + target.absolutePath());
     }
     const QString asidePath = aside.fileName();
+    // A temporary file is private to its owner; a table is an ordinary file.
+    aside.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
     aside.close();
     bool ok = false;
     {

@@ -1,0 +1,28 @@
+#pragma once
+// A file written under a temporary name beside its target and renamed over it only when it is
+// whole, for writers that want a path rather than a device (the PDF printer).
+
+#include <QString>
+#include <QTemporaryFile>
+
+namespace cm {
+
+class AsideFile {
+public:
+    // Fails when no file can be made beside the target.
+    explicit AsideFile(const QString& target);
+
+    QString path() const { return temporary_.fileName(); }
+    // Moves the finished file over the target; fails when that is impossible or nothing was
+    // written. Without a commit the temporary file is removed.
+    void commit();
+
+private:
+    QString target_;
+    QTemporaryFile temporary_;
+};
+
+// The bytes as the whole new content of the file, or the file left as it was.
+void writeWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace cm

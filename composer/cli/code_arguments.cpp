@@ -1,0 +1,103 @@
+#include "composer/cli/code_arguments.h"
+
+#include <algorithm>
+
+#include "composer/batch/code_list_file.h"
+#include "composer/cli/cli_failure.h"
+#include "composer/symbology/barcode_kind.h"
+
+namespace cm {
+
+namespace {
+
+QString kindName(int kind) { return QString::fromUtf8(kBarcodeKinds[kind].name); }
+
+QString kindNames() {
+    QStringList names;
+    for (const BarcodeKindInfo& info : kBarcodeKinds) {
+        names.append(QString::fromUtf8(info.name));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// A piece of a file may hold line breaks; the message stays one line.
+QString shown(const QString& text) {
+    QString escaped = text.left(40);
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    escaped.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return QLatin1Char('"') + escaped + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+bool allDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+}  // namespace
+
+int kindArgument(const QString& text) {
+    const std::optional<int> kind = kindOfName(text.toUpper().toStdString());
+    if (!kind) {
+        refuse(QStringLiteral("unknown kind %1; expected one of %2").arg(shown(text), kindNames()));
+    }
+    return *kind;
+}
+
+QString typedDigitsArgument(int kind, const QString& text) {
+    const int count = kBarcodeKinds[kind].typedDigits;
+    if (text.size() != count || !allDigits(text)) {
+        refuse(QStringLiteral("%1 takes %2 digits without the check digit, not %3")
+                   .arg(kindName(kind))
+                   .arg(count)
+                   .arg(shown(text)));
+    }
+    return text;
+}
+
+QString completeCodeArgument(int kind, const QString& text) {
+    const int length = kBarcodeKinds[kind].codeLength;
+    if (text.size() != length || !allDigits(text)) {
+        refuse(QStringLiteral("a complete %1 code has %2 digits, not %3")
+                   .arg(kindName(kind))
+                   .arg(length)
+                   .arg(shown(text)));
+    }
+    if (!isStandardCode(text.toStdString(), kBarcodeKinds[kind].name)) {
+        const int expected = checkDigit(kind, text.left(length - 1).toStdString());
+        refuse(QStringLiteral("%1 is not a standard %2 code: its check digit would be %3")
+                   .arg(text, kindName(kind))
+                   .arg(expected));
+    }
+    return text;
+}
+
+int kindOfCodeArgument(const QString& text) {
+    const std::optional<int> kind = kindOfCodeLength(static_cast<std::size_t>(text.size()));
+    if (!kind) {
+        refuse(QStringLiteral("%1 is no complete code: EAN-13, EAN-8, UPC-A and UPC-E codes "
+                              "have 13, 8, 12 and 7 digits")
+                   .arg(shown(text)));
+    }
+    return *kind;
+}
+
+QStringList codeListArgument(const QString& path) {
+    const std::optional<QStringList> codes = readCodeListFile(path);
+    if (!codes) {
+        refuse(QStringLiteral("cannot read the code list file %1").arg(path));
+    }
+    if (codes->isEmpty()) {
+        refuse(QStringLiteral("the code list file %1 holds no codes").arg(path));
+    }
+    return *codes;
+}
+
+QStringList completeCodesArgument(int kind, const QStringList& codes) {
+    for (const QString& code : codes) {
+        completeCodeArgument(kind, code);
+    }
+    return codes;
+}
+
+}  // namespace cm

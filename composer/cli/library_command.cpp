@@ -1,0 +1,156 @@
+#include "composer/cli/library_command.h"
+
+#include "composer/library/product_csv.h"
+#include "composer/library/product_store.h"
+#include "composer/library/provisioning.h"
+#include "composer/platform/record_database.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace cm {
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: codemaker-cli library [--data DIR] ACTION\n"
+    "\n"
+    "DIR is the data folder; by default the folder \"data\" beside the program.\n"
+    "actions:\n"
+    "  count             print the number of records\n"
+    "  export FILE.csv   write every record in storage order (UTF-8, header of field names)\n"
+    "  import FILE.csv   add the records of the file in one transaction; rows whose code is\n"
+    "                    stored or repeated are skipped; a malformed file adds nothing\n"
+    "  init              create what is missing of the data folder (empty product table,\n"
+    "                    code index, picture folder)\n";
+
+struct Action {
+    const char* name;
+    int arguments;
+    int (*run)(const DataFolder& folder, const QStringList& arguments, CliContext& context);
+};
+
+int badInput(CliContext& context, const QString& why) {
+    context.err << "codemaker-cli library: " << why << "\n";
+    return kExitBadInput;
+}
+
+int failed(CliContext& context, const QString& why) {
+    context.err << "codemaker-cli library: " << why << "\n";
+    return kExitFailed;
+}
+
+// Opens the product table or says why not; returns the exit code to end with, or kExitOk.
+int openTable(RecordDatabase& db, const DataFolder& folder, CliContext& context) {
+    if (!QFileInfo::exists(folder.productTable())) {
+        return badInput(context, "no product table in " + folder.path());
+    }
+    if (!openProductTable(db, folder, context.settings)) {
+        return failed(context, "cannot open the product table: " + db.lastError());
+    }
+    return kExitOk;
+}
+
+int count(const DataFolder& folder, const QStringList&, CliContext& context) {
+    RecordDatabase db;
+    if (const int code = openTable(db, folder, context); code != kExitOk) {
+        return code;
+    }
+    context.out << db.recordCount() << "\n";
+    return kExitOk;
+}
+
+int exportCsv(const DataFolder& folder, const QStringList& arguments, CliContext& context) {
+    RecordDatabase db;
+    if (const int code = openTable(db, folder, context); code != kExitOk) {
+        return code;
+    }
+    int written = 0;
+    QString error;
+    if (!exportProducts(db, arguments[0], &written, &error)) {
+        return failed(context, "cannot write " + arguments[0] + ": " + error);
+    }
+    context.out << "exported " << written << " records to " << arguments[0] << "\n";
+    return kExitOk;
+}
+
+int importCsv(const DataFolder& folder, const QStringList& arguments, CliContext& context) {
+    QFile csv(arguments[0]);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        return badInput(context, "cannot read " + arguments[0] + ": " + csv.errorString());
+    }
+    RecordDatabase db;
+    if (const int code = openTable(db, folder, context); code != kExitOk) {
+        return code;
+    }
+    const ProductImport report = importProducts(db, csv);
+    switch (report.result) {
+        case ProductImport::Result::Malformed:
+            return badInput(context, arguments[0] + ": " + report.error + "; nothing imported");
+        case ProductImport::Result::Failed:
+            return failed(context, arguments[0] + ": " + report.error + "; nothing imported");
+        case ProductImport::Result::Imported:
+            break;
+    }
+    for (const QString& line : report.skipped) {
+        context.err << "skipped " << line << "\n";
+    }
+    context.out << "imported " << report.added << " records, skipped " << report.skipped.size()
+                << "\n";
+    return kExitOk;
+}
+
+int init(const DataFolder& folder, const QStringList&, CliContext& context) {
+    QString error;
+    if (!provisionDataFolder(folder, productTablePassword(context.settings), &error)) {
+        return failed(context, error);
+    }
+    return kExitOk;
+}
+
+constexpr Action kActions[] = {
+    {"count", 0, count},
+    {"export", 1, exportCsv},
+    {"import", 1, importCsv},
+    {"init", 0, init},
+};
+
+}  // namespace
+
+int runLibraryCommand(const QStringList& arguments, CliContext& context) {
+    QString data = DataFolder::ofRunFolder(context.runFolder).path();
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            context.out << kUsage;
+            return kExitOk;
+        }
+        if (a == QLatin1String("--data")) {
+            if (++i == arguments.size()) {
+                return badInput(context, "--data needs a folder");
+            }
+            data = arguments[i];
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return badInput(context, "unknown option " + a + "; try --help");
+        } else {
+            rest.append(a);
+        }
+    }
+    if (rest.isEmpty()) {
+        return badInput(context, "no action given; try --help");
+    }
+    for (const Action& action : kActions) {
+        if (rest[0] == QLatin1String(action.name)) {
+            if (rest.size() - 1 != action.arguments) {
+                return badInput(context, rest[0] + (action.arguments == 0
+                                                        ? " takes no argument"
+                                                        : " takes one file name"));
+            }
+            return action.run(DataFolder(data), rest.mid(1), context);
+        }
+    }
+    return badInput(context, "unknown action " + rest[0] + "; try --help");
+}
+
+}  // namespace cm

@@ -1,0 +1,105 @@
+#include "composer/cli/picture_file.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <array>
+
+#include "composer/cli/aside_file.h"
+#include "composer/cli/cli_failure.h"
+#include "composer/cli/symbol_composer.h"
+#include "composer/platform/surface.h"
+
+namespace cm {
+
+namespace {
+
+struct FormatName {
+    PictureFormat format;
+    const char* extension;
+};
+
+constexpr std::array<FormatName, 3> kFormats{{
+    {PictureFormat::Bmp, "bmp"},
+    {PictureFormat::Png, "png"},
+    {PictureFormat::Pdf, "pdf"},
+}};
+
+std::optional<PictureFormat> formatNamed(const QString& name) {
+    for (const FormatName& f : kFormats) {
+        if (name.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0) {
+            return f.format;
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Tenths of a millimetre, rounded up so the page holds the whole box.
+int paperTenths(long long units) { return static_cast<int>((units + 9) / 10); }
+
+void writePdf(const QString& path, const SymbolComposer& composer) {
+    const UnitRect& box = composer.layout().box;
+    const auto width = static_cast<long long>(box.right - box.left);
+    const auto height = static_cast<long long>(box.bottom - box.top);
+    AsideFile aside(path);
+    {
+        PrinterSurface pdf(aside.path());
+        if (!pdf.startPrint(paperTenths(width), paperTenths(height), PageOrientation::Portrait)) {
+            fail(QStringLiteral("cannot write %1").arg(path));
+        }
+        pdf.drawPicture(composer.picture(), 0, 0, static_cast<int>(width),
+                        static_cast<int>(height));
+        pdf.endPrint();
+    }
+    aside.commit();
+}
+
+}  // namespace
+
+PictureFormat pictureFormatOfPath(const QString& path) {
+    const std::optional<PictureFormat> format = formatNamed(QFileInfo(path).suffix());
+    if (!format) {
+        refuse(QStringLiteral("%1 does not end in .bmp, .png or .pdf").arg(path));
+    }
+    return *format;
+}
+
+PictureFormat pictureFormatArgument(const QString& name) {
+    const std::optional<PictureFormat> format = formatNamed(name);
+    if (!format) {
+        refuse(QStringLiteral("picture format %1 is not bmp, png or pdf").arg(name));
+    }
+    return *format;
+}
+
+QString pictureExtension(PictureFormat format) {
+    for (const FormatName& f : kFormats) {
+        if (f.format == format) {
+            return QLatin1String(f.extension);
+        }
+    }
+    return {};
+}
+
+void writePicture(const QString& path, PictureFormat format, const SymbolComposer& composer) {
+    switch (format) {
+        case PictureFormat::Bmp:
+            writeWholeFile(path, composer.layout().picture);
+            break;
+        case PictureFormat::Png:
+            writeWholeFile(path, pngBytes(composer.picture()));
+            break;
+        case PictureFormat::Pdf:
+            writePdf(path, composer);
+            break;
+    }
+}
+
+}  // namespace cm

@@ -1,0 +1,128 @@
+#include "composer/library/csv_reader.h"
+
+namespace cm {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+}  // namespace
+
+CsvReader::CsvReader(QIODevice& device)
+    : device_(device), decoder_(QStringDecoder::Utf8) {}
+
+bool CsvReader::fill() {
+    while (true) {
+        // Blocks on a pipe until more arrives; nothing read is the end.
+        const QByteArray bytes = device_.read(kChunk);
+        if (bytes.isEmpty()) {
+            return false;
+        }
+        buffer_.remove(0, pos_);
+        pos_ = 0;
+        buffer_ += decoder_.decode(bytes);
+        if (!started_ && !buffer_.isEmpty()) {
+            started_ = true;
+            if (buffer_.front() == QChar(0xFEFF)) {
+                buffer_.remove(0, 1);
+            }
+        }
+        if (pos_ < buffer_.size()) {
+            return true;
+        }
+    }
+}
+
+bool CsvReader::atEnd() { return pos_ >= buffer_.size() && !fill(); }
+
+QChar CsvReader::peek() { return atEnd() ? QChar() : buffer_[pos_]; }
+
+QChar CsvReader::take() {
+    const QChar c = peek();
+    ++pos_;
+    if (c == u'\n') {
+        ++lineNow_;
+    }
+    return c;
+}
+
+CsvReader::Status CsvReader::fail(const QString& why) {
+    error_ = why;
+    return Status::Error;
+}
+
+CsvReader::Status CsvReader::next(QStringList& fields) {
+    fields.clear();
+    // Blank lines between records carry nothing.
+    while (!atEnd() && (peek() == u'\n' || peek() == u'\r')) {
+        take();
+    }
+    recordLine_ = lineNow_;
+    if (atEnd()) {
+        return decoder_.hasError() ? fail(QStringLiteral("the file is not UTF-8 text"))
+                                   : Status::End;
+    }
+    while (true) {
+        QString field;
+        if (peek() == u'"') {
+            take();
+            while (true) {
+                if (atEnd()) {
+                    return fail(QStringLiteral("a quoted field is never closed"));
+                }
+                const QChar c = take();
+                if (c != u'"') {
+                    field += c;
+                } else if (peek() == u'"') {
+                    field += take();
+                } else {
+                    break;
+                }
+            }
+            if (!atEnd() && peek() != u',' && peek() != u'\r' && peek() != u'\n') {
+                return fail(QStringLiteral("text after the closing quote of a field"));
+            }
+        } else {
+            while (!atEnd() && peek() != u',' && peek() != u'\r' && peek() != u'\n') {
+                const QChar c = take();
+                if (c == u'"') {
+                    return fail(QStringLiteral("a quote inside a field that is not quoted"));
+                }
+                field += c;
+            }
+        }
+        fields.append(field);
+        if (atEnd()) {
+            break;
+        }
+        const QChar end = take();
+        if (end == u'\r' && peek() == u'\n') {
+            take();
+        }
+        if (end != u',') {
+            break;
+        }
+    }
+    if (decoder_.hasError()) {
+        return fail(QStringLiteral("the file is not UTF-8 text"));
+    }
+    return Status::Record;
+}
+
+QString csvLine(const QStringList& fields) {
+    QString line;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const QString& f = fields[k];
+        if (k > 0) {
+            line += u',';
+        }
+        if (f.contains(u',') || f.contains(u'"') || f.contains(u'\n') || f.contains(u'\r')) {
+            line += u'"' + QString(f).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        } else {
+            line += f;
+        }
+    }
+    return line + QStringLiteral("\r\n");
+}
+
+}  // namespace cm

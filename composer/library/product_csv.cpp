@@ -1,0 +1,120 @@
+#include "composer/library/product_csv.h"
+
+#include "composer/library/csv_reader.h"
+#include "composer/library/product_store.h"
+#include "composer/platform/record_database.h"
+
+#include <QSaveFile>
+#include <QSet>
+
+namespace cm {
+
+namespace {
+
+QStringList fieldNames(const RecordDatabase& db) {
+    QStringList names;
+    for (int k = 1; k <= db.fieldCount(); ++k) {
+        names.append(db.fieldName(k));
+    }
+    return names;
+}
+
+QString atLine(int line, const QString& text) {
+    return QStringLiteral("line %1: %2").arg(line).arg(text);
+}
+
+}  // namespace
+
+bool exportProducts(RecordDatabase& db, const QString& csvPath, int* written, QString* error) {
+    QSaveFile file(csvPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray chunk = csvLine(fieldNames(db)).toUtf8();
+    *written = 0;
+    for (bool on = db.firstRecord(); on; on = db.skipRecord()) {
+        chunk += csvLine(db.readRecord()).toUtf8();
+        ++*written;
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
+    ProductImport report;
+    const auto malformed = [&](int line, const QString& why) {
+        db.rollbackTransaction();
+        report.result = ProductImport::Result::Malformed;
+        report.error = atLine(line, why);
+        report.added = 0;
+        report.skipped.clear();
+        return report;
+    };
+    CsvReader reader(csv);
+    QStringList fields;
+    const QStringList header = fieldNames(db);
+    CsvReader::Status status = reader.next(fields);
+    if (status == CsvReader::Status::Error) {
+        return malformed(reader.line(), reader.error());
+    }
+    if (status == CsvReader::Status::End || fields != header) {
+        return malformed(1, QStringLiteral("the header must be the field names ") +
+                                header.join(u','));
+    }
+    if (!db.setCurrentIndex(kCodeIndexName) || !db.beginTransaction()) {
+        report.error = db.lastError();
+        return report;
+    }
+    const int codeAt = int(ProductField::Code) - 1;
+    const int flagAt = int(ProductField::Yuan) - 1;
+    QSet<QString> seen;
+    while ((status = reader.next(fields)) == CsvReader::Status::Record) {
+        const int line = reader.line();
+        if (fields.size() != header.size()) {
+            return malformed(line, QStringLiteral("%1 columns, expected %2")
+                                       .arg(fields.size())
+                                       .arg(header.size()));
+        }
+        const QString& flag = fields[flagAt];
+        if (!flag.isEmpty() && flag != QLatin1String("true") && flag != QLatin1String("false")) {
+            return malformed(line, header[flagAt] + QStringLiteral(" must be true or false"));
+        }
+        const QString& code = fields[codeAt];
+        if (seen.contains(code)) {
+            report.skipped.append(atLine(line, QStringLiteral("code %1 repeats an earlier line").arg(code)));
+            continue;
+        }
+        seen.insert(code);
+        if (db.findByIndex(code)) {
+            report.skipped.append(atLine(line, QStringLiteral("code %1 is already stored").arg(code)));
+            continue;
+        }
+        if (!db.addRecord(QVariantList(fields.begin(), fields.end()))) {
+            db.rollbackTransaction();
+            report.error = atLine(line, QStringLiteral("the record could not be added"));
+            return report;
+        }
+        ++report.added;
+    }
+    if (status == CsvReader::Status::Error) {
+        return malformed(reader.line(), reader.error());
+    }
+    if (!db.commitTransaction()) {
+        report.error = QStringLiteral("the records could not be written");
+        report.added = 0;
+        return report;
+    }
+    report.result = ProductImport::Result::Imported;
+    return report;
+}
+
+}  // namespace cm
