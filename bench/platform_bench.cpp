@@ -1,0 +1,95 @@
+// The platform's hot paths: bars filled on a print-resolution surface, the BMP picture, text
+// helpers over long lists, and the event pump inside a 100,000-record loop.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "composer/platform/event_pump.h"
+#include "composer/platform/gbk_text.h"
+#include "composer/platform/surface.h"
+#include "composer/platform/text_numbers.h"
+
+namespace {
+
+// One EAN-13 symbol's worth of module rectangles at 0.33 mm.
+void fillModules(benchmark::State& state) {
+    const double dpi = static_cast<double>(state.range(0));
+    cm::ImageSurface surface(1000, 700, dpi);
+    surface.attributes().fillColour = cm::kBlack;
+    for (auto _ : state) {
+        for (int module = 0; module < 95; ++module) {
+            surface.fillRect(330 + module * 33, 300, 363 + module * 33, 2585);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 95);
+}
+BENCHMARK(fillModules)->Arg(96)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void writeDigits(benchmark::State& state) {
+    cm::ImageSurface surface(1000, 700, 600);
+    surface.attributes().font.sizePt = 12;
+    for (auto _ : state) {
+        surface.writeText(300, 2600, QStringLiteral("6901234567892"));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(writeDigits)->Unit(benchmark::kMicrosecond);
+
+void takePicture(benchmark::State& state) {
+    const cm::ImageSurface surface(1000, 700, 600);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(surface.takePicture());
+    }
+}
+BENCHMARK(takePicture)->Unit(benchmark::kMicrosecond);
+
+// A pass of the library loop that does nothing but let events run.
+void eventPumpLoop(benchmark::State& state) {
+    cm::EventPump pump;
+    for (auto _ : state) {
+        for (int record = 0; record < 100000; ++record) {
+            pump.letEventsRun();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(eventPumpLoop)->Unit(benchmark::kMillisecond);
+
+void gbkLengthOfRows(benchmark::State& state) {
+    const QString row = QStringLiteral("6901234567892 商品名称 产地 一级 12.50 元");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cm::gbkLength(row));
+    }
+}
+BENCHMARK(gbkLengthOfRows);
+
+void numberFromText(benchmark::State& state) {
+    const QString text = QStringLiteral("１２３４．５６元");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cm::numberFromText(text));
+    }
+}
+BENCHMARK(numberFromText);
+
+void realToText(benchmark::State& state) {
+    double value = 22.85;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cm::realToText(value));
+        value += 0.01;
+    }
+}
+BENCHMARK(realToText);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
