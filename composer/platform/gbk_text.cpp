@@ -23,43 +23,48 @@ UConverter* gbk() {
     return converter.get();
 }
 
-const UChar* units(const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); }
+// Sizes the result with a first pass, then converts into it. Convert is called as
+// convert(converter, target, capacity, status) and returns the length it needs.
+template <typename Result, typename Unit, typename Convert>
+Result convertWhole(Convert convert) {
+    UConverter* converter = gbk();
+    if (!converter) {
+        return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = convert(converter, nullptr, 0, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
+        return {};
+    }
+    Result result(needed, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    convert(converter, reinterpret_cast<Unit*>(result.data()), needed, &status);
+    return U_SUCCESS(status) ? result : Result();
+}
 
 }  // namespace
 
 QByteArray toGbk(const QString& text) {
-    UConverter* converter = gbk();
-    if (!converter || text.isEmpty()) {
+    if (text.isEmpty()) {
         return {};
     }
-    UErrorCode status = U_ZERO_ERROR;
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
     const auto length = static_cast<int32_t>(text.size());
-    const int32_t needed = ucnv_fromUChars(converter, nullptr, 0, units(text), length, &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
-        return {};
-    }
-    QByteArray bytes(needed, Qt::Uninitialized);
-    status = U_ZERO_ERROR;
-    ucnv_fromUChars(converter, bytes.data(), needed, units(text), length, &status);
-    return U_SUCCESS(status) ? bytes : QByteArray();
+    return convertWhole<QByteArray, char>(
+        [&](UConverter* c, char* target, int32_t capacity, UErrorCode* status) {
+            return ucnv_fromUChars(c, target, capacity, source, length, status);
+        });
 }
 
 QString fromGbk(const QByteArray& bytes) {
-    UConverter* converter = gbk();
-    if (!converter || bytes.isEmpty()) {
+    if (bytes.isEmpty()) {
         return {};
     }
-    UErrorCode status = U_ZERO_ERROR;
     const auto length = static_cast<int32_t>(bytes.size());
-    const int32_t needed = ucnv_toUChars(converter, nullptr, 0, bytes.constData(), length, &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
-        return {};
-    }
-    QString text(needed, Qt::Uninitialized);
-    status = U_ZERO_ERROR;
-    ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), needed, bytes.constData(),
-                  length, &status);
-    return U_SUCCESS(status) ? text : QString();
+    return convertWhole<QString, UChar>(
+        [&](UConverter* c, UChar* target, int32_t capacity, UErrorCode* status) {
+            return ucnv_toUChars(c, target, capacity, bytes.constData(), length, status);
+        });
 }
 
 int gbkLength(const QString& text) { return static_cast<int>(toGbk(text).size()); }
