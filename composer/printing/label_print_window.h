@@ -1,7 +1,9 @@
 #pragma once
 // The modal label-sheet window: sheet settings, page preview, page tree and the print commands.
 
+#include "composer/platform/event_pump.h"
 #include "composer/platform/services.h"
+#include "composer/printing/page_printing.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"
 #include "composer/printing/sheet_layout.h"
@@ -31,13 +33,15 @@ public:
     QString statusDate() const;
     // The page surface's picture: the page last drawn.
     const QImage& pagePicture() const;
+    // Centring offsets of the last zoomed display.
+    QPoint previewOffset() const { return {offsetX_, offsetY_}; }
 
     // All pages with an empty list and onlyListed false; the listed page numbers otherwise.
-    void printPages(const QStringList& pageList, bool onlyListed);
-    void printAllPages();
-    void printCurrentPage();
-    // The same sheets as the printer gets, into a PDF file.
-    bool writePdf(const QString& path);
+    PrintOutcome printPages(const QStringList& pageList, bool onlyListed);
+    PrintOutcome printAllPages();
+    PrintOutcome printCurrentPage();
+    // The same sheets as the printer gets, through the same walk, into a PDF file.
+    PrintOutcome writePdf(const QString& path);
 
 signals:
     // A print job opened its progress window.
@@ -48,7 +52,8 @@ protected:
 
 private:
     struct Ui;
-    void buildControls();
+    void buildTopBar();
+    void buildSettingsTab();
     void buildMenus();
     void connectEvents();
     void relayout();
@@ -59,8 +64,9 @@ private:
     void drawPreviewPage(int page);
     void showPreview();
     void redraw();
+    void settingChanged();
     void paperChanged(int index);
-    void labelCountEdited();
+    void labelCountChanged();
     void singleTileClicked(bool checked);
     void borderClicked(bool checked);
     void cropLinesClicked();
@@ -69,12 +75,13 @@ private:
     void pageTreeSelectionChanged();
     void exportPdf();
     void showHelp();
-    bool runJob(PrintTarget* target, const QStringList& pageList, bool onlyListed);
+    PrintOutcome runJob(PrintTarget* target, const QStringList& pageList, bool onlyListed);
 
     PrintJob& job_;
     Services& services_;
     PrinterFactory printers_;
     std::unique_ptr<Ui> ui_;
+    EventPump pump_;
     SheetLayout layout_;
     int currentPage_ = 1;
     int offsetX_ = 0;
@@ -83,8 +90,5 @@ private:
     bool writingCount_ = false;
     bool printing_ = false;
 };
-
-// Shows the window over the parent and waits until it closes.
-void openPrintWindow(PrintJob& job, Services& services, QWidget* parent);
 
 }  // namespace cm

@@ -1,6 +1,5 @@
 #include "composer/printing/print_progress_window.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,7 +38,7 @@ void PrintProgressWindow::showPage(int page, int copyNumber) {
     emit pageShown(page);
 }
 
-void PrintProgressWindow::letEventsRun() { QCoreApplication::processEvents(); }
+void PrintProgressWindow::letEventsRun() { pump_.runNow(); }
 
 void PrintProgressWindow::finish() {
     hide();

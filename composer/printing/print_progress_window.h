@@ -1,6 +1,7 @@
 #pragma once
 // The small window a running print job shows: copy and page numbers and a stop button.
 
+#include "composer/platform/event_pump.h"
 #include "composer/printing/page_printing.h"
 
 #include <QWidget>
@@ -31,6 +32,7 @@ private:
     QLabel* copyLabel_;
     QLabel* pageLabel_;
     QPushButton* stopButton_;
+    EventPump pump_;
     bool stopRequested_ = false;
 };
 
