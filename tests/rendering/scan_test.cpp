@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
 
 #include "composer/rendering/symbol_preview.h"
 #include "composer/symbology/barcode_kind.h"
@@ -50,11 +52,29 @@ constexpr Variant kVariants[] = {
     {"shortest bars allowed (8 mm)", true, false, false, 800},
 };
 
-QString decode(const QString& zbarimg, const QString& file) {
+// What zbarimg reads in each file, as "TYPE:data", from one run over all the files.
+std::map<QString, QString> decodeAll(const QString& zbarimg, const QStringList& files) {
     QProcess process;
-    process.start(zbarimg, {"--nodbus", "-q", "-Supca.enable", "-Supce.enable", file});
+    process.start(zbarimg,
+                  QStringList{"--nodbus", "--xml", "-Supca.enable", "-Supce.enable"} + files);
     process.waitForFinished(-1);
-    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
+    std::map<QString, QString> decoded;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    QString source;
+    QString type;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"source") {
+            source = xml.attributes().value("href").toString();
+        } else if (xml.name() == u"symbol") {
+            type = xml.attributes().value("type").toString();
+        } else if (xml.name() == u"data") {
+            decoded[source] += type + ':' + xml.readElementText();
+        }
+    }
+    return decoded;
 }
 
 TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
@@ -66,6 +86,13 @@ TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
     ASSERT_TRUE(folder.isValid());
     PreviewCanvas canvas(440, 374, 96);
     ScriptedDialogs dialogs;
+    struct Expected {
+        QString file;
+        std::string decoded;
+        const char* what;
+        int magnification;
+    };
+    std::vector<Expected> expected;
     for (const auto& code : kCodes) {
         for (const auto& variant : kVariants) {
             for (int mag = 0; mag < kMagnificationCount; ++mag) {
@@ -83,16 +110,24 @@ TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
                 }
                 SymbolLayout layout;
                 ASSERT_TRUE(drawSymbolPreview(style, canvas, layout, dialogs, nullptr));
-                const QString file =
-                    folder.filePath(QStringLiteral("%1-%2.bmp").arg(code.decoded + 4).arg(mag));
+                const QString file = folder.filePath(QString::number(expected.size()) + ".bmp");
                 QFile out(file);
                 ASSERT_TRUE(out.open(QIODevice::WriteOnly));
                 out.write(layout.picture);
-                out.close();
-                EXPECT_EQ(decode(zbarimg, file).toStdString(), code.decoded)
-                    << code.decoded << ", " << variant.what << ", magnification " << mag;
+                expected.push_back({file, code.decoded, variant.what, mag});
             }
         }
+    }
+    QStringList files;
+    for (const auto& picture : expected) {
+        files << picture.file;
+    }
+    const auto decoded = decodeAll(zbarimg, files);
+    for (const auto& picture : expected) {
+        const auto found = decoded.find(picture.file);
+        EXPECT_EQ(found == decoded.end() ? std::string() : found->second.toStdString(),
+                  picture.decoded)
+            << picture.what << ", magnification " << picture.magnification;
     }
     EXPECT_TRUE(dialogs.messages().empty());
 }
