@@ -22,16 +22,16 @@ QColor toQColor(Rgb colour) {
                   static_cast<int>(colour & 0xFF));
 }
 
-QFont deviceFont(const FontSpec& spec, double dpi, const QPaintDevice& device) {
-    QFont font(spec.name);
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
+    QFont font(face.name);
     const double deviceDpi = device.logicalDpiY();
     // A size of zero or less means "the usual size", as the system font mapper reads it.
-    const double points = spec.sizePt > 0 ? spec.sizePt : kFallbackPointSize;
+    const double points = face.sizePt > 0 ? face.sizePt : kFallbackPointSize;
     font.setPointSizeF(points * dpi / deviceDpi);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
+    font.setStrikeOut(face.strikeOut);
     return font;
 }
 
@@ -43,9 +43,9 @@ QImage metricsDevice(double dpi) {
     return device;
 }
 
-QSizeF textSizeUnits(const FontSpec& spec, const QString& text, double dpi,
+QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
                      const QPaintDevice& device) {
-    const QFontMetricsF metrics(deviceFont(spec, dpi, device), &device);
+    const QFontMetricsF metrics(deviceFont(face, dpi, device), &device);
     const double scale = kUnitsPerInch / dpi;
     return {metrics.horizontalAdvance(text) * scale, metrics.height() * scale};
 }

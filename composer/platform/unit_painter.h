@@ -19,13 +19,13 @@ QColor toQColor(Rgb colour);
 
 // The face at its true size on a device of the given resolution: point sizes are scaled against the
 // device's own logical resolution, so text keeps its printed size whatever the surface.
-QFont deviceFont(const FontSpec& spec, double dpi, const QPaintDevice& device);
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device);
 
 // A one-pixel image of the given resolution, to measure text where no device is at hand.
 QImage metricsDevice(double dpi);
 
 // Text extent in units, measured on the device.
-QSizeF textSizeUnits(const FontSpec& spec, const QString& text, double dpi,
+QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
                      const QPaintDevice& device);
 
 class UnitPainter {
