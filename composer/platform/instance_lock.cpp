@@ -22,8 +22,13 @@ bool InstanceLock::acquire() {
 void InstanceLock::release() { lock_.unlock(); }
 
 QString InstanceLock::defaultFolder() {
+#ifdef Q_OS_WIN
+    // The user's own temporary folder; the runtime location there is the home folder itself.
+    return QDir::tempPath();
+#else
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
+#endif
 }
 
 }  // namespace cm
