@@ -16,6 +16,12 @@ AsideFile::AsideFile(const QString& target)
         fail(QStringLiteral("cannot write %1: %2").arg(target, temporary_.errorString()));
     }
     temporary_.close();
+    // A temporary file is private to its owner; the finished file is an ordinary one.
+    const QFileInfo existing(target);
+    temporary_.setPermissions(existing.exists()
+                                  ? existing.permissions()
+                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 void AsideFile::commit() {

@@ -43,7 +43,8 @@ Value choiceArgument(const std::array<Choice<Value>, N>& choices, const QString&
         }
         names.append(QLatin1String(choice.name));
     }
-    refuse(QStringLiteral("--%1 takes %2, not %3").arg(option, names.join(QStringLiteral("|")), text));
+    refuse(
+        QStringLiteral("--%1 takes %2, not %3").arg(option, names.join(QStringLiteral("|")), text));
 }
 
 int countArgument(const QString& text) {

@@ -26,7 +26,8 @@ QString shown(const QString& text) {
     escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     escaped.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return QLatin1Char('"') + escaped + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+    return QLatin1Char('"') + escaped +
+           (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
 bool allDigits(const QString& text) {

@@ -47,7 +47,8 @@ void CommandLine::refuseTogether(const QStringList& names) const {
 
 QCommandLineOption outputOption(const QString& valueName) {
     return {{QStringLiteral("o"), QStringLiteral("output")},
-            QStringLiteral("Write to %1.").arg(valueName), valueName};
+            QStringLiteral("Write to %1.").arg(valueName),
+            valueName};
 }
 
 }  // namespace cm

@@ -55,8 +55,9 @@ int labelCount(const CommandLine& line, const PrintJob& job) {
     const std::optional<int> asked = labelCountFromOptions(line);
     if (job.codes.size() >= 2) {
         if (asked) {
-            refuse(QStringLiteral("--count is for a single code; a list prints one label per "
-                                  "code"));
+            refuse(
+                QStringLiteral("--count is for a single code; a list prints one label per "
+                               "code"));
         }
         return static_cast<int>(job.codes.size());
     }
@@ -84,8 +85,7 @@ int runSheetCommand(const QStringList& arguments, CliContext& context) {
     const QString name = QStringLiteral("sheet");
     return runGuarded(name, context, [&] {
         CommandLine line(
-            name,
-            QStringLiteral("(--code CODE | --codes FILE) (-o FILE.pdf | --print) [options]"),
+            name, QStringLiteral("(--code CODE | --codes FILE) (-o FILE.pdf | --print) [options]"),
             QStringLiteral(
                 "Lays labels out on sheets exactly as the label print window does and writes "
                 "them to a PDF file or sends them to the default printer.\nThe label is the "

@@ -52,8 +52,7 @@ double lengthArgument(const QString& text, const QString& option) {
 }
 
 // "A,B" or "AxB": two lengths in mm.
-std::pair<double, double> lengthPair(const QString& text, const QString& option,
-                                     QChar separator) {
+std::pair<double, double> lengthPair(const QString& text, const QString& option, QChar separator) {
     const QStringList parts = text.split(separator);
     if (parts.size() != 2) {
         refuse(QStringLiteral("--%1 takes two lengths in mm separated by \"%2\", not %3")
@@ -108,8 +107,8 @@ SheetLayout sheetLayoutFromOptions(const CommandLine& line) {
         layout.paperWidthTenths = tenths(width);
         layout.paperHeightTenths = tenths(height);
     } else {
-        layout.paperKind = line.isSet(kPaperName) ? paperArgument(line.value(kPaperName))
-                                                  : kDefaultPaper;
+        layout.paperKind =
+            line.isSet(kPaperName) ? paperArgument(line.value(kPaperName)) : kDefaultPaper;
         const PaperKind& paper = kPaperKinds[layout.paperKind];
         layout.paperWidthTenths = tenths(numberFromText(fromView(paper.width)));
         layout.paperHeightTenths = tenths(numberFromText(fromView(paper.height)));

@@ -67,8 +67,7 @@ ScreenResolution primaryScreenResolution() {
 double screenDpi() { return primaryScreenResolution().dpi; }
 
 double printDpiSetting(const SettingsStore& settings) {
-    const double dpi =
-        settings.value(QStringLiteral("picture/dpi"), kDefaultPrintDpi).toDouble();
+    const double dpi = settings.value(QStringLiteral("picture/dpi"), kDefaultPrintDpi).toDouble();
     return dpi > 0 ? dpi : kDefaultPrintDpi;
 }
 

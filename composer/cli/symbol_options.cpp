@@ -145,8 +145,10 @@ std::optional<double> dpiFromOptions(const CommandLine& line) {
     const QString text = line.value(kDpiName);
     const double dpi = text.toDouble();
     if (!isNumber(text) || dpi < kLowestDpi || dpi > kHighestDpi) {
-        refuse(QStringLiteral("resolution %1 dpi is outside %2 to %3").arg(text).arg(kLowestDpi).arg(
-            kHighestDpi));
+        refuse(QStringLiteral("resolution %1 dpi is outside %2 to %3")
+                   .arg(text)
+                   .arg(kLowestDpi)
+                   .arg(kHighestDpi));
     }
     return dpi;
 }
