@@ -1,5 +1,6 @@
 #include "composer/cli/cli_command.h"
 
+#include "composer/cli/composer_commands.h"
 #include "composer/cli/library_command.h"
 
 #include <array>
@@ -10,6 +11,12 @@ namespace {
 
 // A new subcommand joins here.
 constexpr std::array kCommands = {
+    CliCommand{"check-digit", "print the check digit of typed digits", runCheckDigitCommand},
+    CliCommand{"modules", "print the module string of a complete code", runModulesCommand},
+    CliCommand{"symbol", "write one symbol picture (BMP, PNG or PDF)", runSymbolCommand},
+    CliCommand{"symbols", "write one symbol picture per code of a code list", runSymbolsCommand},
+    CliCommand{"batch", "compose a run of codes as a code list file", runBatchCommand},
+    CliCommand{"sheet", "lay labels out on sheets: PDF file or printer", runSheetCommand},
     CliCommand{"library", "count, export, import or lay out the product table",
                runLibraryCommand},
 };
