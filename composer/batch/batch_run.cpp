@@ -41,7 +41,7 @@ BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode
     BatchRun run;
     if (kind < 0 || kind >= kKindCount || quantity < 1) return run;
     const int trailing = kRunDigits[static_cast<std::size_t>(kind)];
-    run.codes.reserve(quantity);
+    run.codes.reserve(std::min(quantity, kLongestRun));
     QString v = startDigits;
     for (int i = 1; i <= quantity; ++i) {
         if (beforeEachCode) beforeEachCode();
@@ -50,6 +50,10 @@ BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode
                          QString::number(checkDigit(
                              kind, {digits.constData(), static_cast<std::size_t>(digits.size())})));
         if (i == quantity) break;
+        if (i == kLongestRun) {
+            run.cutShort = true;
+            break;
+        }
         auto next = nextValue(v, trailing, mode);
         if (!next) {
             run.cutShort = true;

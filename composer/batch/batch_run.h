@@ -16,9 +16,13 @@ enum class RunMode { Ascending, Descending, Copy };
 // Per kind index, how many trailing start digits a run counts on.
 inline constexpr std::array<int, 4> kRunDigits{5, 4, 5, 3};
 
+// The longest run the counting modes can make (five trailing digits). Copies stop there too, so a
+// mistyped quantity cannot exhaust memory; the run then reports itself cut short.
+inline constexpr int kLongestRun = 100000;
+
 struct BatchRun {
     QStringList codes;
-    bool cutShort = false;  // the count ran out of its trailing digits before the quantity
+    bool cutShort = false;  // ended before the quantity: digits used up, or the longest run
 };
 
 // startDigits holds the kind's number of start digits. beforeEachCode runs before every code is

@@ -7,6 +7,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "composer/batch/batch_run.h"
 #include "tests/batch/batch_panel_fixture.h"
 
 namespace cm {
@@ -212,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ShortUpcA", 2, "1234567890", "长度不对！应为11个数字。"},
                       RefusalCase{"ShortUpcE", 3, "12345", "长度不对！应为6个数字。"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BatchPanelTest, HugeQuantityStopsAtTheLongestRun) {
+    generate(1, "1234567", "1e9", "复制单选框");
+    EXPECT_EQ(list().rowCount(), kLongestRun);
+    EXPECT_EQ(messages(), (std::vector<Message>{{"根据编码规则只能生成100000个条码，请核对！",
+                                                 MessageIcon::Exclamation},
+                                                {kDone, MessageIcon::Information}}));
+    EXPECT_EQ(find<QLineEdit>("数量编辑框")->text(), "100000");
+}
 
 TEST_F(BatchPanelTest, ShuffleUsesTheRandomSource) {
     find<QCheckBox>("打乱选择框")->setChecked(true);

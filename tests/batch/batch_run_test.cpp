@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "composer/batch/random_source.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/batch/scripted_random.h"
@@ -95,6 +98,16 @@ TEST(GenerateRunTest, FullRangeOfFiveDigits) {
     ASSERT_EQ(run.codes.size(), 100000);
     EXPECT_FALSE(run.cutShort);
     EXPECT_EQ(run.codes.last(), "6901234999990");
+}
+
+TEST(GenerateRunTest, CopiesStopAtTheLongestRun) {
+    const std::pair<int, bool> cases[] = {
+        {kLongestRun, false}, {kLongestRun + 1, true}, {std::numeric_limits<int>::max(), true}};
+    for (const auto& [quantity, cutShort] : cases) {
+        const BatchRun run = generateRun(kEan8, "1234567", quantity, RunMode::Copy);
+        EXPECT_EQ(run.codes.size(), kLongestRun) << quantity;
+        EXPECT_EQ(run.cutShort, cutShort) << quantity;
+    }
 }
 
 struct QuantityCase {
