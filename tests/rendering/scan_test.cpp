@@ -52,11 +52,13 @@ constexpr Variant kVariants[] = {
     {"shortest bars allowed (8 mm)", true, false, false, 800},
 };
 
-// What zbarimg reads in each file, as "TYPE:data", from one run over all the files.
+// What zbarimg reads in each file, as "TYPE:data", from one run over all the files. It reads
+// along every fourth pixel row, as a line scanner would, not down the columns.
 std::map<QString, QString> decodeAll(const QString& zbarimg, const QStringList& files) {
     QProcess process;
-    process.start(zbarimg,
-                  QStringList{"--nodbus", "--xml", "-Supca.enable", "-Supce.enable"} + files);
+    process.start(zbarimg, QStringList{"--nodbus", "--xml", "-Supca.enable", "-Supce.enable",
+                                       "-Sx-density=0", "-Sy-density=4"} +
+                               files);
     process.waitForFinished(-1);
     std::map<QString, QString> decoded;
     QXmlStreamReader xml(process.readAllStandardOutput());
