@@ -93,6 +93,15 @@ TEST(KindSymbol, BarsMatchTheModuleStringsAtEveryMagnification) {
     }
 }
 
+TEST(KindSymbol, UpcEWithCheckDigitZeroDrawsSetsTwoTwoTwoOneOneOne) {
+    const Drawn d = draw(styleFor(kUpcE, "100045"));
+    ASSERT_EQ(d.metrics.box.left + 14 * 33, (kBoardWidth - 1600) / 2.0);
+    const std::string expected = std::string("101") + "0110011" /*1B*/ + "0100111" /*0B*/ +
+                                 "0100111" /*0B*/ + "0001101" /*0A*/ + "0100011" /*4A*/ +
+                                 "0110001" /*5A*/ + "010101";
+    EXPECT_EQ(sampledModules(d.surface, (kBoardWidth - 1600) / 2.0, 33, 51), expected);
+}
+
 struct BarCase {
     std::string_view digits;     // EAN-13, 12 typed digits
     int barModule;               // where the digit under test starts
