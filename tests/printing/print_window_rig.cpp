@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QProcess>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -55,11 +56,13 @@ std::unique_ptr<LabelPrintWindow> PrintWindowRig::open(PrintJob& job) {
     return std::make_unique<LabelPrintWindow>(job, services, pdfPrinter());
 }
 
-QStringList decodeLabels(const QString& pdf, int page, const std::vector<QRectF>& labels) {
+QStringList decodeLabels(const QString& pdf, int page, const std::vector<QRectF>& labels,
+                         int quarterTurns) {
     constexpr int kDpi = 600;
     // An A4 page at 600 dpi is beyond Qt's default image allocation limit of 128 MB.
     QImageReader::setAllocationLimit(1024);
-    const QImage sheet = renderPdfPage(pdf, page, kDpi);
+    const QImage sheet =
+        renderPdfPage(pdf, page, kDpi).transformed(QTransform().rotate(90.0 * quarterTurns));
     if (sheet.isNull()) {
         return {};
     }

@@ -70,9 +70,10 @@ W* child(QWidget& parent, const char* name) {
     return parent.findChild<W*>(QString::fromUtf8(name));
 }
 
-// What zbarimg reads in each label's rectangle (units) of a PDF page rendered at 600 dpi, in the
-// order given; an empty text where it reads nothing.
-QStringList decodeLabels(const QString& pdf, int page, const std::vector<QRectF>& labels);
+// What zbarimg reads in each label's rectangle (units) of a PDF page rendered at 600 dpi and
+// turned clockwise by quarter turns, in the order given; an empty text where it reads nothing.
+QStringList decodeLabels(const QString& pdf, int page, const std::vector<QRectF>& labels,
+                         int quarterTurns = 0);
 
 }  // namespace cm::test
 
