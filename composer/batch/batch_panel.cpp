@@ -141,13 +141,17 @@ BatchPanel::BatchPanel(Dialogs& dialogs, Launcher& launcher, RandomSource& rando
     auto* libraryButton = button("超级按钮8", QStringLiteral("加入条码库"), this);
     auto* saveButton = button("超级按钮2", QStringLiteral("保存为文本 "), this);
     auto* printButton = button("超级按钮6", QStringLiteral("打印选择"), this);
-    auto* fileRow = new QHBoxLayout;
-    for (auto* b : {readButton, libraryButton, saveButton, printButton}) fileRow->addWidget(b);
+    // Two rows of two: the tab is narrow.
+    auto* fileRows = new QGridLayout;
+    fileRows->addWidget(readButton, 0, 0);
+    fileRows->addWidget(libraryButton, 0, 1);
+    fileRows->addWidget(saveButton, 1, 0);
+    fileRows->addWidget(printButton, 1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(batchGroup);
     layout->addWidget(listView_, 1);
-    layout->addLayout(fileRow);
+    layout->addLayout(fileRows);
 
     showKindPrompt(kEan13);
 
