@@ -218,12 +218,15 @@ void BatchPanel::generate() {
     BatchRun run;
     {
         WaitCursor wait;
+        // Events run inside the loop: no second press may start a run meanwhile.
+        setEnabled(false);
         EventPump pump;
         run = generateRun(kind, start, quantityFromText(quantityEdit_->text()),
                           static_cast<RunMode>(modeGroup_->checkedId()),
                           [&pump] { pump.letEventsRun(); });
         if (shuffleBox_->isChecked()) shuffleRun(run.codes, random_);
         list_->replaceAll(run.codes, batchKindName_);
+        setEnabled(true);
     }
     if (run.cutShort) {
         const QString count = QString::number(run.codes.size());

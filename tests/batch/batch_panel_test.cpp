@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <optional>
 
 #include "composer/batch/batch_run.h"
 #include "tests/batch/batch_panel_fixture.h"
@@ -114,6 +116,7 @@ TEST_P(GenerateTest, FillsTheListAndReports) {
     EXPECT_EQ(messages(), c.messages);
     EXPECT_EQ(find<QLineEdit>("数量编辑框")->text(), QString::fromUtf8(c.quantityAfter));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(panel.isEnabled());
     EXPECT_EQ(panel.checkedCodes(), c.rows);
 }
 
@@ -221,6 +224,19 @@ TEST_F(BatchPanelTest, HugeQuantityStopsAtTheLongestRun) {
                                                  MessageIcon::Exclamation},
                                                 {kDone, MessageIcon::Information}}));
     EXPECT_EQ(find<QLineEdit>("数量编辑框")->text(), "100000");
+}
+
+TEST_F(BatchPanelTest, BusyWhileTheRunLetsEventsThrough) {
+    std::optional<bool> enabled;
+    std::optional<Qt::CursorShape> cursor;
+    QTimer::singleShot(0, &panel, [&] {
+        enabled = panel.isEnabled();
+        if (const QCursor* shown = QGuiApplication::overrideCursor()) cursor = shown->shape();
+    });
+    generate(0, "690123400001", "3");
+    EXPECT_EQ(enabled, false);
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_TRUE(panel.isEnabled());
 }
 
 TEST_F(BatchPanelTest, ShuffleUsesTheRandomSource) {
