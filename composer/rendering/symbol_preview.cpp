@@ -4,15 +4,32 @@
 
 namespace cm {
 
-void drawSymbolPicture(const SymbolStyle& style, ImageSurface& board, ImageSurface& picture,
-                       SymbolLayout& layout) {
+namespace {
+
+// Resizing keeps the old pixels, which costs a full copy: skip it when the size is right.
+void ensureSize(ImageSurface& surface, long long widthUnits, long long heightUnits) {
+    const QSize size(surface.unitsToPixels(widthUnits, LengthAxis::Horizontal),
+                     surface.unitsToPixels(heightUnits, LengthAxis::Vertical));
+    if (surface.image().size() != size) {
+        surface.resize(size.width(), size.height());
+    }
+}
+
+}  // namespace
+
+void drawSymbolPicture(const SymbolStyle& style, PreviewCanvas& canvas, SymbolLayout& layout) {
+    ImageSurface& board = canvas.board();
+    ImageSurface& picture = canvas.picture();
+    // The board covers the visible preview's area at its own resolution.
+    const ImageSurface& visible = canvas.visible();
+    ensureSize(board, visible.widthUnits(), visible.heightUnits());
     board.clear();
     drawFramedSymbol(board, style, layout);
+
     const UnitRect& box = layout.box;
     const auto width = static_cast<long long>(box.right - box.left);
     const auto height = static_cast<long long>(box.bottom - box.top);
-    picture.resize(picture.unitsToPixels(width, LengthAxis::Horizontal),
-                   picture.unitsToPixels(height, LengthAxis::Vertical));
+    ensureSize(picture, width, height);
     picture.clear();
     board.copyRectTo(picture, static_cast<int>(box.left), static_cast<int>(box.top),
                      static_cast<int>(width), static_cast<int>(height));
@@ -21,23 +38,17 @@ void drawSymbolPicture(const SymbolStyle& style, ImageSurface& board, ImageSurfa
 
 std::optional<QString> drawSymbolPreview(const SymbolStyle& style, PreviewCanvas& canvas,
                                          SymbolLayout& layout, Dialogs& dialogs, QWidget* parent) {
-    ImageSurface& visible = canvas.visible();
-    ImageSurface& board = canvas.board();
-    // The board covers the visible preview's area at its own resolution.
-    board.resize(board.unitsToPixels(visible.widthUnits(), LengthAxis::Horizontal),
-                 board.unitsToPixels(visible.heightUnits(), LengthAxis::Vertical));
-    visible.clear();
+    canvas.visible().clear();
+    canvas.board().clear();
     canvas.picture().clear();
-    board.clear();
-
     layout.symbolShown = false;
     if (style.checkDigit.isEmpty()) {
         dialogs.message(parent, kMissingDigitsMessage, MessageIcon::Exclamation);
         return std::nullopt;
     }
     layout.symbolShown = true;
-    drawSymbolPicture(style, board, canvas.picture(), layout);
-    board.copyTo(visible);
+    drawSymbolPicture(style, canvas, layout);
+    canvas.board().copyTo(canvas.visible());
     return printSizeText(layout.box);
 }
 

@@ -21,10 +21,10 @@ namespace cm {
 
 inline const QString kMissingDigitsMessage = QStringLiteral("字符数字没有输入或没有输入完整！");
 
-// The framed symbol drawn afresh on the board, and the board's symbol box as the layout's BMP
-// picture at the picture surface's resolution. For pictures without a preview on screen.
-void drawSymbolPicture(const SymbolStyle& style, ImageSurface& board, ImageSurface& picture,
-                       SymbolLayout& layout);
+// The framed symbol drawn afresh on the canvas's board, and its box as the layout's BMP picture
+// at the print resolution; the visible preview is left alone. The style must have its check
+// digit. For pictures without a preview on screen (a command-line run).
+void drawSymbolPicture(const SymbolStyle& style, PreviewCanvas& canvas, SymbolLayout& layout);
 
 // Clears the three surfaces; without a check digit tells the user and leaves the preview blank
 // with symbolShown false. Otherwise draws the framed symbol, copies it to the visible preview,
