@@ -9,7 +9,8 @@ constexpr qint64 kChunk = 64 * 1024;
 }  // namespace
 
 CsvReader::CsvReader(QIODevice& device)
-    : device_(device), decoder_(QStringDecoder::Utf8) {}
+    // Invalid bytes become NUL, so the record that holds them is the one refused.
+    : device_(device), decoder_(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInvalidToNull) {}
 
 bool CsvReader::fill() {
     while (true) {
@@ -92,6 +93,9 @@ CsvReader::Status CsvReader::next(QStringList& fields) {
             }
         }
         fields.append(field);
+        if (field.contains(QChar(0))) {
+            return fail(QStringLiteral("the file is not UTF-8 text"));
+        }
         if (atEnd()) {
             break;
         }
@@ -102,9 +106,6 @@ CsvReader::Status CsvReader::next(QStringList& fields) {
         if (end != u',') {
             break;
         }
-    }
-    if (decoder_.hasError()) {
-        return fail(QStringLiteral("the file is not UTF-8 text"));
     }
     return Status::Record;
 }
