@@ -22,7 +22,11 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     // Every prompt of input boxes and captions of file dialogs, in order.
     const std::vector<QString>& prompts() const { return prompts_; }
-    void reset() { messages_.clear(); prompts_.clear(); answers_.clear(); }
+    void reset() {
+        messages_.clear();
+        prompts_.clear();
+        answers_.clear();
+    }
     bool allAnswersUsed() const { return answers_.empty(); }
 
     MessageAnswer message(QWidget* parent, const QString& text, MessageIcon icon,
