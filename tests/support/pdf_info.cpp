@@ -1,27 +1,14 @@
 #include "tests/support/pdf_info.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/tool_output.h"
+
 namespace cm {
 
-namespace {
-
-std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return process.readAllStandardOutput();
-}
-
-}  // namespace
-
 std::optional<PdfInfo> readPdfInfo(const QString& pdfPath) {
-    const auto output = runTool(QStringLiteral("pdfinfo"), {pdfPath});
+    const auto output = toolOutput(QStringLiteral("pdfinfo"), {pdfPath});
     if (!output) {
         return std::nullopt;
     }
@@ -43,10 +30,10 @@ QImage renderPdfPage(const QString& pdfPath, int page, int dpi) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
-    if (!runTool(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                  QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                  QStringLiteral("-singlefile"), pdfPath, stem})) {
+    if (!toolOutput(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                     QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                     QStringLiteral("-singlefile"), pdfPath, stem})) {
         return {};
     }
     return QImage(stem + QStringLiteral(".pgm"));
