@@ -89,6 +89,7 @@ QLineEdit* integerField(const char* name, const QString& text, QWidget* parent) 
 }
 
 constexpr int kPageRole = Qt::UserRole + 1;
+constexpr int kTabsWidth = 280;
 
 }  // namespace
 
@@ -179,6 +180,7 @@ LabelPrintWindow::LabelPrintWindow(PrintJob& job, Services& services, PrinterFac
     ui_->statusBar->setSizeGripEnabled(false);
     ui_->messagePanel = new QLabel(ui_->statusBar);
     ui_->datePanel = new QLabel(ui_->statusBar);
+    ui_->datePanel->setContentsMargins(0, 0, 8, 0);
     ui_->statusBar->addWidget(ui_->messagePanel, 1);
     ui_->statusBar->addPermanentWidget(ui_->datePanel);
 
@@ -382,11 +384,11 @@ void LabelPrintWindow::relayout() {
     ui_->statusBar->setGeometry(0, clientHeight - statusHeight, clientWidth, statusHeight);
     const int tabsTop = barTop + 38;
     const int tabsHeight = std::max(80, clientHeight - tabsTop - statusHeight);
-    ui_->tabs->setGeometry(4, tabsTop, 262, tabsHeight);
+    ui_->tabs->setGeometry(4, tabsTop, kTabsWidth, tabsHeight);
     const int treeTop = ui_->tabs->tabBar()->sizeHint().height() + 6;
-    ui_->tree->setGeometry(4, 4, 262 - 14, std::max(20, tabsHeight - treeTop - 8));
+    ui_->tree->setGeometry(4, 4, kTabsWidth - 14, std::max(20, tabsHeight - treeTop - 8));
 
-    const int backgroundLeft = 272;
+    const int backgroundLeft = kTabsWidth + 10;
     const int backgroundWidth = std::max(60, clientWidth - backgroundLeft - 6);
     const int backgroundHeight = tabsHeight - 4;
     ui_->background->setGeometry(backgroundLeft, tabsTop, backgroundWidth, backgroundHeight);
