@@ -1,0 +1,82 @@
+#pragma once
+// The composer's main window: title area, symbol preview, the two composition tabs, the print
+// and library buttons and the status bar.
+
+#include "composer/platform/services.h"
+#include "composer/shell/print_window_host.h"
+#include "composer/rendering/preview_canvas.h"
+#include "composer/rendering/symbol_style.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+
+namespace cm {
+
+class BatchPanel;
+class CompositionPanel;
+class PanelStatusBar;
+class RandomSource;
+class SymbolView;
+struct MakerInfo;
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The print resolution of pictures is the setting "picture/dpi".
+    MainWindow(Services& services, RandomSource& random, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CompositionPanel& compositionPanel() { return *panel_; }
+    BatchPanel& batchPanel() { return *batch_; }
+    const SymbolLayout& symbolLayout() const { return layout_; }
+    const PreviewCanvas& canvas() const { return *canvas_; }
+
+    // Start-up steps that follow the splash.
+    void fillFontLists(const QStringList& families);
+    void writeStatusBar();
+
+    void drawSymbolPreview();
+    void redrawIfShown();
+    void savePicture();
+    void printSingle();
+    void printSelection();
+
+    // Where print jobs go; the system's default printer unless replaced.
+    void setPrinterFactory(PrinterFactory printers) { printWindow_.setPrinterFactory(std::move(printers)); }
+
+signals:
+    // "图形按钮3": the program ends with exit code 0.
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTitleArea(const MakerInfo& maker);
+    void buildPreviewArea();
+    void buildTabs(RandomSource& random);
+    void connectBatchPanel();
+    void showHelp();
+    void openHomePage();
+    void selectBatchCode(const QString& code);
+
+    Services& services_;
+    std::unique_ptr<PreviewCanvas> canvas_;
+    SymbolLayout layout_;
+    PrintWindowHost printWindow_;
+
+    QLabel* noticeLabel_ = nullptr;
+    QLabel* homePageLink_ = nullptr;
+    QString homePage_;
+    QLabel* sizeLabel_ = nullptr;
+    SymbolView* view_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    CompositionPanel* panel_ = nullptr;
+    BatchPanel* batch_ = nullptr;
+    PanelStatusBar* statusBar_ = nullptr;
+};
+
+}  // namespace cm
