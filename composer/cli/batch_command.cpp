@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdio>
 
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
@@ -112,10 +111,8 @@ int runBatchCommand(const QStringList& arguments, CliContext& context) {
                 fail(QStringLiteral("cannot write %1").arg(path));
             }
         } else {
-            context.out.flush();
-            const QByteArray bytes = joinCodeList(run.codes, separator);
-            std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-            std::fflush(stdout);
+            // Digits, blanks and CR LF: the same bytes in every code page.
+            context.out << QString::fromLatin1(joinCodeList(run.codes, separator));
         }
         if (run.cutShort) {
             context.err << "codemaker-cli batch: 根据编码规则只能生成" << run.codes.size()
