@@ -157,16 +157,11 @@ const QString& RecordTable::cell(int number, int position) const {
 }
 
 bool RecordTable::write(const std::function<bool()>& change) {
+    // Every change is one statement, which SQLite applies whole or not at all, inside or
+    // outside a transaction; on failure only the record list needs reading again.
     page_ = Page{};
-    if (!sql::exec(db_.get(), "SAVEPOINT change")) {
-        return false;
-    }
-    if (change() && sql::exec(db_.get(), "RELEASE change")) {
+    if (change()) {
         return true;
-    }
-    if (!sql::exec(db_.get(), "ROLLBACK TO change") || !sql::exec(db_.get(), "RELEASE change")) {
-        sql::exec(db_.get(), "ROLLBACK");
-        inTransaction_ = false;
     }
     loadIds();
     return false;
@@ -333,24 +328,30 @@ int RecordTable::findKey(const QString& key) {
         return 0;
     }
     const int position = indexes_.value(index_);
-    sql::Statement s = sql::prepare(db_.get(), "SELECT id FROM records WHERE " +
-                                                   sql::column(position) +
-                                                   " = ?1 ORDER BY id LIMIT 1");
+    if (findPosition_ != position) {
+        findQuery_ = sql::prepare(db_.get(), "SELECT id FROM records WHERE " +
+                                                 sql::column(position) +
+                                                 " = ?1 ORDER BY id LIMIT 1");
+        findPosition_ = findQuery_ ? position : 0;
+    }
+    sqlite3_stmt* s = findQuery_.get();
     if (!s) {
         return 0;
     }
+    sqlite3_reset(s);
     if (schema_.fields[position - 1].type == FieldType::Flag) {
         if (key != kTrue && key != kFalse) {
             return 0;
         }
-        sqlite3_bind_int(s.get(), 1, key == kTrue ? 1 : 0);
+        sqlite3_bind_int(s, 1, key == kTrue ? 1 : 0);
     } else {
-        sql::bindText(s.get(), 1, key);
+        sql::bindText(s, 1, key);
     }
-    if (sqlite3_step(s.get()) != SQLITE_ROW) {
+    if (sqlite3_step(s) != SQLITE_ROW) {
         return 0;
     }
-    const qint64 id = sqlite3_column_int64(s.get(), 0);
+    const qint64 id = sqlite3_column_int64(s, 0);
+    sqlite3_reset(s);
     const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
     return it != ids_.end() && *it == id ? int(it - ids_.begin()) + 1 : 0;
 }

@@ -80,6 +80,8 @@ private:
     bool inTransaction_ = false;
     sql::Statement pageQuery_;
     sql::Statement insert_;
+    sql::Statement findQuery_;  // on the field at findPosition_
+    int findPosition_ = 0;
     mutable Page page_;
 };
 
