@@ -59,20 +59,11 @@ void previewA4Page(benchmark::State& state) {
 }
 BENCHMARK(previewA4Page)->Arg(0)->Arg(1)->ArgName("quick")->Unit(benchmark::kMillisecond);
 
-class NoProgress final : public PrintProgress {
-public:
-    void begin() override {}
-    void showPage(int, int) override {}
-    void letEventsRun() override {}
-    bool stopRequested() const override { return false; }
-    void finish() override {}
-};
-
 void hundredPagesToPdf(benchmark::State& state) {
     const PrintJob job = smallestLabelJob();
     SheetLayout layout = a4Layout(job, 100);
     QTemporaryDir dir;
-    NoProgress progress;
+    SilentPrintProgress progress;
     PrintRequest request;
     request.decorations.cropLines = true;
     request.pixelUnits = 26;

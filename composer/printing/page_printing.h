@@ -23,6 +23,16 @@ public:
     virtual void finish() = 0;
 };
 
+// For jobs that nobody watches and nobody stops: command lines, benchmarks.
+class SilentPrintProgress final : public PrintProgress {
+public:
+    void begin() override {}
+    void showPage(int, int) override {}
+    void letEventsRun() override {}
+    bool stopRequested() const override { return false; }
+    void finish() override {}
+};
+
 struct PrintRequest {
     // Page numbers as texts; empty when all pages print.
     QStringList pageList;

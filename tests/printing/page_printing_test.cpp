@@ -5,6 +5,7 @@
 #include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
+#include "tests/printing/ten_slot_sheet.h"
 
 namespace cm {
 namespace {
@@ -35,7 +36,7 @@ QString codeOf(int ordinal) { return QStringLiteral("%1").arg(ordinal, 13, 10, Q
 
 // 20 x 50 mm labels, 5 x 2 on a 100 x 100 mm sheet; one code per label.
 struct Fixture {
-    Fixture(int count, int start) {
+    Fixture(int count, int start) : layout(tenSlotLayout(count, start)) {
         job.labelWidthMm = 20;
         job.labelHeightMm = 50;
         LabelElement symbol;
@@ -48,14 +49,6 @@ struct Fixture {
         for (int i = 1; i <= count; ++i) {
             job.codes << codeOf(i);
         }
-        layout.paperKind = kCustomPaper;
-        layout.paperWidthTenths = 1000;
-        layout.paperHeightTenths = 1000;
-        layout.horizontalGap = layout.verticalGap = layout.topMargin = layout.leftMargin = 0;
-        layout.labelWidthMm = 20;
-        layout.labelHeightMm = 50;
-        layout.labelCount = count;
-        layout.startPosition = start;
     }
 
     PrintOutcome print(const QStringList& pages = {}, bool onlyListed = false) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "composer/printing/sheet_layout.h"
+#include "tests/printing/ten_slot_sheet.h"
 
 namespace cm {
 namespace {
@@ -12,20 +13,6 @@ SheetLayout a4Layout(float labelWidth = 37.29f, float labelHeight = 25.93f) {
     SheetLayout layout;
     layout.labelWidthMm = labelWidth;
     layout.labelHeightMm = labelHeight;
-    return layout;
-}
-
-// 5 columns x 2 rows of 20 x 50 mm labels on a 100 x 100 mm sheet without margins or gaps.
-SheetLayout tenSlotLayout(int count, int start) {
-    SheetLayout layout;
-    layout.paperKind = kCustomPaper;
-    layout.paperWidthTenths = 1000;
-    layout.paperHeightTenths = 1000;
-    layout.horizontalGap = layout.verticalGap = layout.topMargin = layout.leftMargin = 0;
-    layout.labelWidthMm = 20;
-    layout.labelHeightMm = 50;
-    layout.labelCount = count;
-    layout.startPosition = start;
     return layout;
 }
 
