@@ -1,3 +1,5 @@
+#include <span>
+
 #include "composer/symbology/barcode_kind.h"
 #include "composer/symbology/digit_patterns.h"
 
@@ -5,21 +7,59 @@ namespace cm {
 
 namespace {
 
+// Where the number set of a run of characters comes from.
+enum class Parity { SetOne, SetThree, ByFirstCharacter, ByCheckDigit };
+
+// A guard pattern, or the characters first..last (1-based) of the code.
+struct Segment {
+    std::string_view guard;
+    int first = 0;
+    int last = 0;
+    Parity parity = Parity::SetOne;
+};
+
+constexpr Segment kEan13Segments[] = {{kEdgeGuard},
+                                      {{}, 2, 7, Parity::ByFirstCharacter},
+                                      {kCentreGuard},
+                                      {{}, 8, 13, Parity::SetThree},
+                                      {kEdgeGuard}};
+constexpr Segment kEan8Segments[] = {{kEdgeGuard},
+                                     {{}, 1, 4, Parity::SetOne},
+                                     {kCentreGuard},
+                                     {{}, 5, 8, Parity::SetThree},
+                                     {kEdgeGuard}};
+constexpr Segment kUpcASegments[] = {{kEdgeGuard},
+                                     {{}, 1, 6, Parity::SetOne},
+                                     {kCentreGuard},
+                                     {{}, 7, 12, Parity::SetThree},
+                                     {kEdgeGuard}};
+constexpr Segment kUpcESegments[] = {
+    {kEdgeGuard}, {{}, 1, 6, Parity::ByCheckDigit}, {kUpcEEndGuard}};
+
+constexpr std::array<std::span<const Segment>, kKindCount> kSegments{kEan13Segments, kEan8Segments,
+                                                                     kUpcASegments, kUpcESegments};
+
 // Character at a one-based position; a missing one counts as "0" like a non-digit.
 char charAt(std::string_view code, int position) {
     const auto index = static_cast<std::size_t>(position - 1);
     return index < code.size() ? code[index] : '0';
 }
 
-// Characters first..last, each in the set that the parity row gives (or in `fixedSet`).
-void appendDigits(std::string& out, std::string_view code, int first, int last,
-                  std::string_view parityRow, int fixedSet = 0) {
-    for (int position = first; position <= last; ++position) {
-        const int set = fixedSet != 0
-                            ? fixedSet
-                            : paritySet(parityRow, static_cast<std::size_t>(position - first));
-        out += digitPattern(charAt(code, position), set);
+int setOf(const Segment& segment, std::string_view code, int position, int codeLength) {
+    const auto index = static_cast<std::size_t>(position - segment.first);
+    switch (segment.parity) {
+        case Parity::SetOne:
+            return 1;
+        case Parity::SetThree:
+            return 3;
+        case Parity::ByFirstCharacter:
+            return paritySet(kEan13Parity[static_cast<std::size_t>(digitValue(charAt(code, 1)))],
+                             index);
+        case Parity::ByCheckDigit:
+            return paritySet(
+                kUpcEParity[static_cast<std::size_t>(digitValue(charAt(code, codeLength)))], index);
     }
+    return 1;
 }
 
 }  // namespace
@@ -28,32 +68,15 @@ std::string encodeModules(int kind, std::string_view code) {
     if (kind < 0 || kind >= kKindCount) {
         return {};
     }
+    const BarcodeKindInfo& info = kBarcodeKinds[static_cast<std::size_t>(kind)];
     std::string out;
-    out.reserve(static_cast<std::size_t>(kBarcodeKinds[kind].moduleCount));
-    out += kEdgeGuard;
-    switch (kind) {
-        case kEan13:
-            appendDigits(out, code, 2, 7, kEan13Parity[digitValue(charAt(code, 1))]);
-            out += kCentreGuard;
-            appendDigits(out, code, 8, 13, {}, 3);
-            out += kEdgeGuard;
-            break;
-        case kEan8:
-            appendDigits(out, code, 1, 4, {}, 1);
-            out += kCentreGuard;
-            appendDigits(out, code, 5, 8, {}, 3);
-            out += kEdgeGuard;
-            break;
-        case kUpcA:
-            appendDigits(out, code, 1, 6, {}, 1);
-            out += kCentreGuard;
-            appendDigits(out, code, 7, 12, {}, 3);
-            out += kEdgeGuard;
-            break;
-        case kUpcE:
-            appendDigits(out, code, 1, 6, kUpcEParity[digitValue(charAt(code, 7))]);
-            out += kUpcEEndGuard;
-            break;
+    out.reserve(static_cast<std::size_t>(info.moduleCount));
+    for (const Segment& segment : kSegments[static_cast<std::size_t>(kind)]) {
+        out += segment.guard;
+        for (int position = segment.first; position > 0 && position <= segment.last; ++position) {
+            out += digitPattern(charAt(code, position),
+                                setOf(segment, code, position, info.codeLength));
+        }
     }
     return out;
 }
