@@ -192,8 +192,7 @@ void drawDecorations(Surface& surface, float x, float y, double width, double he
         const double xs[] = {x, x, x + width, x + width};
         const double ys[] = {y, y + height, y, y + height};
         for (int i = 0; i < 4; ++i) {
-            surface.ellipse(trunc(xs[i] - r), trunc(ys[i] - r), trunc(xs[i] + r),
-                            trunc(ys[i] + r));
+            surface.ellipse(trunc(xs[i] - r), trunc(ys[i] - r), trunc(xs[i] + r), trunc(ys[i] + r));
         }
     }
 }
@@ -202,10 +201,10 @@ void drawLabel(PreviewCanvas& canvas, const PrintJob& job, int ordinal, float x,
                const Decorations& decorations) {
     const double width = double(job.labelWidthMm) * 100;
     const double height = double(job.labelHeightMm) * 100;
-    const int widthPixels =
-        std::max(1, canvas.label.unitsToPixels(static_cast<long long>(width), LengthAxis::Horizontal));
-    const int heightPixels =
-        std::max(1, canvas.label.unitsToPixels(static_cast<long long>(height), LengthAxis::Vertical));
+    const int widthPixels = std::max(
+        1, canvas.label.unitsToPixels(static_cast<long long>(width), LengthAxis::Horizontal));
+    const int heightPixels = std::max(
+        1, canvas.label.unitsToPixels(static_cast<long long>(height), LengthAxis::Vertical));
     if (canvas.label.image().width() != widthPixels ||
         canvas.label.image().height() != heightPixels) {
         canvas.label.resize(widthPixels, heightPixels);

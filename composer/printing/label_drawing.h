@@ -36,10 +36,10 @@ void drawLabelElements(Surface& surface, const PrintJob& job, int ordinal, float
 
 // How the decorations look on a target; pixelUnits is one pixel of the preview page in units.
 struct DecorationPen {
-    int width;         // pen width, units
-    double shiftX;     // crop line corners moved left and up by these
+    int width;      // pen width, units
+    double shiftX;  // crop line corners moved left and up by these
     double shiftY;
-    int pointRadius;   // crop point radius, units
+    int pointRadius;  // crop point radius, units
     static DecorationPen preview(const Surface& page);
     static DecorationPen printer(int pixelUnits);
 };

@@ -224,10 +224,8 @@ void LabelPrintWindow::buildTopBar() {
     }
     ui_->border = named(new QCheckBox(QStringLiteral("打印边框"), this), "打印边框选择框");
     ui_->cropLines = named(new QCheckBox(QStringLiteral("打印裁切线"), this), "打印裁切选择框");
-    ui_->cropPoints =
-        named(new QCheckBox(QStringLiteral("打印裁切点"), this), "打印裁切点选择框");
-    ui_->quickPreview =
-        named(new QCheckBox(QStringLiteral("快速预览"), this), "快速预览选择框");
+    ui_->cropPoints = named(new QCheckBox(QStringLiteral("打印裁切点"), this), "打印裁切点选择框");
+    ui_->quickPreview = named(new QCheckBox(QStringLiteral("快速预览"), this), "快速预览选择框");
     ui_->rule = named(new QFrame(this), "外形框1");
     ui_->rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 }
@@ -298,7 +296,8 @@ void LabelPrintWindow::buildSettingsTab() {
     order->addButton(ui_->verticalOrder);
     ui_->mirror = named(new QCheckBox(QStringLiteral("镜像位置"), orderGroup), "打印镜像选择框");
     ui_->labelCount = integerField("标签数量编辑框", QStringLiteral("1"), orderGroup);
-    ui_->singleTile = named(new QCheckBox(QStringLiteral("单个平铺"), orderGroup), "单个平铺选择框");
+    ui_->singleTile =
+        named(new QCheckBox(QStringLiteral("单个平铺"), orderGroup), "单个平铺选择框");
     ui_->singleTile->setEnabled(false);
     orderGrid->addWidget(new QLabel(QStringLiteral("打印起始位置:")), 0, 0);
     orderGrid->addWidget(ui_->startPosition, 0, 1, 1, 2);
@@ -331,12 +330,11 @@ void LabelPrintWindow::connectEvents() {
         connect(button, &QRadioButton::clicked, this, &LabelPrintWindow::settingChanged);
     }
     connect(ui_->mirror, &QCheckBox::clicked, this, &LabelPrintWindow::settingChanged);
-    for (QLineEdit* field : {ui_->horizontalGap, ui_->verticalGap, ui_->topMargin,
-                             ui_->leftMargin, ui_->startPosition}) {
+    for (QLineEdit* field : {ui_->horizontalGap, ui_->verticalGap, ui_->topMargin, ui_->leftMargin,
+                             ui_->startPosition}) {
         connect(field, &QLineEdit::textChanged, this, &LabelPrintWindow::settingChanged);
     }
-    connect(ui_->labelCount, &QLineEdit::textChanged, this,
-            &LabelPrintWindow::labelCountChanged);
+    connect(ui_->labelCount, &QLineEdit::textChanged, this, &LabelPrintWindow::labelCountChanged);
     connect(ui_->singleTile, &QCheckBox::clicked, this, &LabelPrintWindow::singleTileClicked);
     connect(ui_->border, &QCheckBox::clicked, this, &LabelPrintWindow::borderClicked);
     connect(ui_->cropLines, &QCheckBox::clicked, this, &LabelPrintWindow::cropLinesClicked);
@@ -348,12 +346,10 @@ void LabelPrintWindow::connectEvents() {
     connect(ui_->tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         ui_->treeMenu->popup(ui_->tree->viewport()->mapToGlobal(at));
     });
-    connect(ui_->horizontalScroll, &QScrollBar::valueChanged, this, [this](int position) {
-        ui_->picture->move(offsetX_ - position, ui_->picture->y());
-    });
-    connect(ui_->verticalScroll, &QScrollBar::valueChanged, this, [this](int position) {
-        ui_->picture->move(ui_->picture->x(), offsetY_ - position);
-    });
+    connect(ui_->horizontalScroll, &QScrollBar::valueChanged, this,
+            [this](int position) { ui_->picture->move(offsetX_ - position, ui_->picture->y()); });
+    connect(ui_->verticalScroll, &QScrollBar::valueChanged, this,
+            [this](int position) { ui_->picture->move(ui_->picture->x(), offsetY_ - position); });
 }
 
 void LabelPrintWindow::resizeEvent(QResizeEvent* event) {

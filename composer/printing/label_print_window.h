@@ -1,16 +1,16 @@
 #pragma once
 // The modal label-sheet window: sheet settings, page preview, page tree and the print commands.
 
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
 #include "composer/platform/event_pump.h"
 #include "composer/platform/services.h"
 #include "composer/printing/page_printing.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"
 #include "composer/printing/sheet_layout.h"
-
-#include <QDialog>
-#include <QStringList>
-#include <memory>
 
 namespace cm {
 

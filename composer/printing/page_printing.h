@@ -1,12 +1,12 @@
 #pragma once
 // Sending the sheets of a job to a print target, page by page, with progress and stop.
 
+#include <QStringList>
+
 #include "composer/printing/label_drawing.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"
 #include "composer/printing/sheet_layout.h"
-
-#include <QStringList>
 
 namespace cm {
 

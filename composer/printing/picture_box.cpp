@@ -17,8 +17,9 @@ void PictureBox::setCentredPicture(const QImage& picture) {
 
 void PictureBox::setStretchedPicture(const QImage& picture) {
     // Scaled once here, not at every paint: a 200% A3 page is large.
-    shown_ = picture.isNull() ? picture
-                              : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    shown_ = picture.isNull()
+                 ? picture
+                 : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     stretched_ = true;
     update();
 }
@@ -34,9 +35,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (shown_.isNull()) {
         return;
     }
-    const QPoint corner = stretched_ ? QPoint(0, 0)
-                                     : QPoint((width() - shown_.width()) / 2,
-                                              (height() - shown_.height()) / 2);
+    const QPoint corner =
+        stretched_ ? QPoint(0, 0)
+                   : QPoint((width() - shown_.width()) / 2, (height() - shown_.height()) / 2);
     painter.drawImage(corner, shown_);
 }
 

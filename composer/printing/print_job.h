@@ -2,12 +2,12 @@
 // The print job: a snapshot of the composed symbol and the codes to print. Printing reads only
 // this, never the main window, while its window is open.
 
-#include "composer/platform/surface.h"
-#include "composer/rendering/symbol_style.h"
-
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "composer/platform/surface.h"
+#include "composer/rendering/symbol_style.h"
 
 namespace cm {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The small window a running print job shows: copy and page numbers and a stop button.
 
+#include <QWidget>
+
 #include "composer/platform/event_pump.h"
 #include "composer/printing/page_printing.h"
-
-#include <QWidget>
 
 class QLabel;
 class QPushButton;

@@ -2,11 +2,11 @@
 // Where printed sheets go: the default printer or a PDF file. The print window takes a factory,
 // so tests can print to a file, to a recording surface, or to no printer at all.
 
-#include "composer/platform/surface.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "composer/platform/surface.h"
 
 namespace cm {
 

@@ -34,8 +34,9 @@ int computeCapacity(SheetLayout& layout) {
         layout.pageCount = -1;
         return layout.pageCount;
     }
-    layout.columns = fitCount(layout.sheetWidthMm() * 100, double(layout.leftMargin) * 100,
-                              double(layout.labelWidthMm) * 100, double(layout.horizontalGap) * 100);
+    layout.columns =
+        fitCount(layout.sheetWidthMm() * 100, double(layout.leftMargin) * 100,
+                 double(layout.labelWidthMm) * 100, double(layout.horizontalGap) * 100);
     layout.rows = fitCount(layout.sheetHeightMm() * 100, double(layout.topMargin) * 100,
                            double(layout.labelHeightMm) * 100, double(layout.verticalGap) * 100);
     if (layout.columns == 0 || layout.rows == 0) {
@@ -46,7 +47,8 @@ int computeCapacity(SheetLayout& layout) {
     }
     const long long perSheet = layout.slotsPerSheet();
     const long long lastSlot = static_cast<long long>(layout.labelCount) + layout.firstSlot() - 1;
-    const long long sheets = std::max(1LL, lastSlot / perSheet + (lastSlot % perSheet != 0 ? 1 : 0));
+    const long long sheets =
+        std::max(1LL, lastSlot / perSheet + (lastSlot % perSheet != 0 ? 1 : 0));
     layout.skippedSheets = static_cast<int>((layout.firstSlot() - 1) / perSheet);
     layout.pages = static_cast<int>(sheets - layout.skippedSheets);
     layout.pageCount = layout.pages;

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTimer>
 #include <optional>
@@ -34,16 +34,15 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
 // empty with the reason in `why` when the default printer is no such printer.
 QString cupsPdfFolder(const QString& printer, QString& why) {
     const auto device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), printer});
-    const auto uri = QRegularExpression(QStringLiteral("cups-pdf:/(\\w*)"))
-                         .match(device.value_or(QString()));
+    const auto uri =
+        QRegularExpression(QStringLiteral("cups-pdf:/(\\w*)")).match(device.value_or(QString()));
     if (!uri.hasMatch()) {
         why = QStringLiteral("the default printer %1 is not a cups-pdf printer").arg(printer);
         return {};
     }
     const QString instance = uri.captured(1);
-    QFile settings(instance.isEmpty()
-                       ? QStringLiteral("/etc/cups/cups-pdf.conf")
-                       : QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance));
+    QFile settings(instance.isEmpty() ? QStringLiteral("/etc/cups/cups-pdf.conf")
+                                      : QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance));
     if (!settings.open(QIODevice::ReadOnly)) {
         why = QStringLiteral("cannot read %1").arg(settings.fileName());
         return {};
@@ -91,8 +90,9 @@ QString awaitNewPdf(const QString& folder, const QString& printer, const QString
 }
 
 TEST(CupsPrinter, PagesReachTheDefaultPrinterWithTheirPaperAndOrientation) {
-    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).value_or(QString()).contains(
-            QStringLiteral("is running"))) {
+    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+             .value_or(QString())
+             .contains(QStringLiteral("is running"))) {
         GTEST_SKIP() << "no CUPS server runs here (scripts/cups-pdf-printer starts one)";
     }
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();

@@ -1,9 +1,10 @@
+#include "composer/printing/label_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "composer/printing/label_drawing.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/support/recording_surface.h"
@@ -109,12 +110,11 @@ TEST_P(SymbolBars, ModuleStringGuardHeightsAndQuietZone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SymbolBars,
-    ::testing::Values(SymbolCase{"Ean13", kEan13, "6901234567892", 363, 95,
-                                 {{0, 2}, {45, 49}, {92, 94}}},
-                      SymbolCase{"Ean8", kEan8, "96385074", 231, 67, {{0, 2}, {31, 35}, {64, 66}}},
-                      SymbolCase{"UpcA", kUpcA, "036000291452", 297, 95,
-                                 {{0, 9}, {45, 49}, {85, 94}}},
-                      SymbolCase{"UpcE", kUpcE, "4252614", 297, 51, {{0, 2}, {45, 50}}}),
+    ::testing::Values(
+        SymbolCase{"Ean13", kEan13, "6901234567892", 363, 95, {{0, 2}, {45, 49}, {92, 94}}},
+        SymbolCase{"Ean8", kEan8, "96385074", 231, 67, {{0, 2}, {31, 35}, {64, 66}}},
+        SymbolCase{"UpcA", kUpcA, "036000291452", 297, 95, {{0, 9}, {45, 49}, {85, 94}}},
+        SymbolCase{"UpcE", kUpcE, "4252614", 297, 51, {{0, 2}, {45, 50}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawSymbol, DigitRowDiffersBetweenPreviewAndPrinter) {
@@ -236,8 +236,8 @@ TEST(DrawSymbol, Ean13MarkerAfterTheBarsAtTableSize) {
 }
 
 TEST(DrawSymbol, UnknownKindOrMagnificationDrawsNothing) {
-    for (const auto& [kind, magnification] : {std::pair{4, 4}, std::pair{-1, 4}, std::pair{0, 0},
-                                               std::pair{0, 15}}) {
+    for (const auto& [kind, magnification] :
+         {std::pair{4, 4}, std::pair{-1, 4}, std::pair{0, 0}, std::pair{0, 15}}) {
         RecordingSurface surface(5000, 5000);
         drawSymbol(surface, symbolElement(kind, QStringLiteral("6901234567892"), magnification),
                    QStringLiteral("6901234567892"), {0, 0, 3729, 2593}, LabelTarget::Printer);
@@ -340,40 +340,57 @@ const DecorationPen kPrinterPen = DecorationPen::printer(26);
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, DecorationsDrawn,
-    ::testing::Values(
-        DecorationCase{"Border", {true, true, true}, false, kPrinterPen,
-                       {call(SurfaceOp::Rectangle, {1000, 2000, 4729, 4593})}},
-        DecorationCase{"QuickPreviewOutline", {}, true, kPreviewPen,
-                       {call(SurfaceOp::Rectangle, {1000, 2000, 4729, 4593})}},
-        DecorationCase{"CropLinesOnPrinter", {false, true, true}, false, kPrinterPen,
-                       {call(SurfaceOp::Line, {1000, 2000, 1000, 2300}),
-                        call(SurfaceOp::Line, {1000, 2000, 1300, 2000}),
-                        call(SurfaceOp::Line, {1000, 4593, 1000, 4293}),
-                        call(SurfaceOp::Line, {1000, 4593, 1300, 4593}),
-                        call(SurfaceOp::Line, {4729, 2000, 4729, 2300}),
-                        call(SurfaceOp::Line, {4729, 2000, 4429, 2000}),
-                        call(SurfaceOp::Line, {4729, 4593, 4729, 4293}),
-                        call(SurfaceOp::Line, {4729, 4593, 4429, 4593})}},
-        DecorationCase{"CropLinesOnPreviewHalfAPixelUp", {false, true, false}, false, kPreviewPen,
-                       {call(SurfaceOp::Line, {987, 1987, 987, 2287}),
-                        call(SurfaceOp::Line, {987, 1987, 1287, 1987}),
-                        call(SurfaceOp::Line, {987, 4580, 987, 4280}),
-                        call(SurfaceOp::Line, {987, 4580, 1287, 4580}),
-                        call(SurfaceOp::Line, {4716, 1987, 4716, 2287}),
-                        call(SurfaceOp::Line, {4716, 1987, 4416, 1987}),
-                        call(SurfaceOp::Line, {4716, 4580, 4716, 4280}),
-                        call(SurfaceOp::Line, {4716, 4580, 4416, 4580})}},
-        DecorationCase{"CropPointsOnPrinterHalfAPixel", {false, false, true}, false, kPrinterPen,
-                       {call(SurfaceOp::Ellipse, {987, 1987, 1013, 2013}),
-                        call(SurfaceOp::Ellipse, {987, 4580, 1013, 4606}),
-                        call(SurfaceOp::Ellipse, {4716, 1987, 4742, 2013}),
-                        call(SurfaceOp::Ellipse, {4716, 4580, 4742, 4606})}},
-        DecorationCase{"CropPointsOnPreviewOnePixel", {false, false, true}, false, kPreviewPen,
-                       {call(SurfaceOp::Ellipse, {974, 1974, 1026, 2026}),
-                        call(SurfaceOp::Ellipse, {974, 4567, 1026, 4619}),
-                        call(SurfaceOp::Ellipse, {4703, 1974, 4755, 2026}),
-                        call(SurfaceOp::Ellipse, {4703, 4567, 4755, 4619})}},
-        DecorationCase{"None", {}, false, kPrinterPen, {}}),
+    ::testing::Values(DecorationCase{"Border",
+                                     {true, true, true},
+                                     false,
+                                     kPrinterPen,
+                                     {call(SurfaceOp::Rectangle, {1000, 2000, 4729, 4593})}},
+                      DecorationCase{"QuickPreviewOutline",
+                                     {},
+                                     true,
+                                     kPreviewPen,
+                                     {call(SurfaceOp::Rectangle, {1000, 2000, 4729, 4593})}},
+                      DecorationCase{"CropLinesOnPrinter",
+                                     {false, true, true},
+                                     false,
+                                     kPrinterPen,
+                                     {call(SurfaceOp::Line, {1000, 2000, 1000, 2300}),
+                                      call(SurfaceOp::Line, {1000, 2000, 1300, 2000}),
+                                      call(SurfaceOp::Line, {1000, 4593, 1000, 4293}),
+                                      call(SurfaceOp::Line, {1000, 4593, 1300, 4593}),
+                                      call(SurfaceOp::Line, {4729, 2000, 4729, 2300}),
+                                      call(SurfaceOp::Line, {4729, 2000, 4429, 2000}),
+                                      call(SurfaceOp::Line, {4729, 4593, 4729, 4293}),
+                                      call(SurfaceOp::Line, {4729, 4593, 4429, 4593})}},
+                      DecorationCase{"CropLinesOnPreviewHalfAPixelUp",
+                                     {false, true, false},
+                                     false,
+                                     kPreviewPen,
+                                     {call(SurfaceOp::Line, {987, 1987, 987, 2287}),
+                                      call(SurfaceOp::Line, {987, 1987, 1287, 1987}),
+                                      call(SurfaceOp::Line, {987, 4580, 987, 4280}),
+                                      call(SurfaceOp::Line, {987, 4580, 1287, 4580}),
+                                      call(SurfaceOp::Line, {4716, 1987, 4716, 2287}),
+                                      call(SurfaceOp::Line, {4716, 1987, 4416, 1987}),
+                                      call(SurfaceOp::Line, {4716, 4580, 4716, 4280}),
+                                      call(SurfaceOp::Line, {4716, 4580, 4416, 4580})}},
+                      DecorationCase{"CropPointsOnPrinterHalfAPixel",
+                                     {false, false, true},
+                                     false,
+                                     kPrinterPen,
+                                     {call(SurfaceOp::Ellipse, {987, 1987, 1013, 2013}),
+                                      call(SurfaceOp::Ellipse, {987, 4580, 1013, 4606}),
+                                      call(SurfaceOp::Ellipse, {4716, 1987, 4742, 2013}),
+                                      call(SurfaceOp::Ellipse, {4716, 4580, 4742, 4606})}},
+                      DecorationCase{"CropPointsOnPreviewOnePixel",
+                                     {false, false, true},
+                                     false,
+                                     kPreviewPen,
+                                     {call(SurfaceOp::Ellipse, {974, 1974, 1026, 2026}),
+                                      call(SurfaceOp::Ellipse, {974, 4567, 1026, 4619}),
+                                      call(SurfaceOp::Ellipse, {4703, 1974, 4755, 2026}),
+                                      call(SurfaceOp::Ellipse, {4703, 4567, 4755, 4619})}},
+                      DecorationCase{"None", {}, false, kPrinterPen, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecorationPen, PreviewPenIsOnePixelOfThePage) {

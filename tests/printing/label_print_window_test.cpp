@@ -51,7 +51,8 @@ void useTenSlotSheet(QWidget& window) {
     child<QComboBox>(window, "纸张组合框")->setCurrentIndex(kCustomPaper);
     child<QLineEdit>(window, "纸张宽度编辑框")->setText(QStringLiteral("100.00"));
     child<QLineEdit>(window, "纸张高度编辑框")->setText(QStringLiteral("100.00"));
-    for (const char* name : {"水平间距编辑框", "垂直间距编辑框", "顶边位置编辑框", "左边位置编辑框"}) {
+    for (const char* name :
+         {"水平间距编辑框", "垂直间距编辑框", "顶边位置编辑框", "左边位置编辑框"}) {
         child<QLineEdit>(window, name)->setText(QStringLiteral("0"));
     }
 }
@@ -78,7 +79,8 @@ TEST(LabelPrintWindow, OpensOnPageOneCentredWithTheCapacity) {
     EXPECT_FALSE(child<QScrollBar>(*window, "横向滚动条")->isEnabled());
     EXPECT_FALSE(child<QScrollBar>(*window, "纵向滚动条")->isEnabled());
     auto* viewport = child<QWidget>(*window, "图片框2");
-    EXPECT_EQ(child<QWidget>(*window, "图片框1")->geometry(), QRect(QPoint(0, 0), viewport->size()));
+    EXPECT_EQ(child<QWidget>(*window, "图片框1")->geometry(),
+              QRect(QPoint(0, 0), viewport->size()));
     // The A4 page at screen resolution, with one label drawn near its top-left corner.
     const QImage& page = window->pagePicture();
     EXPECT_NEAR(page.width(), 210 / 25.4 * window->logicalDpiX(), 1);
@@ -353,21 +355,19 @@ TEST(LabelPrintWindow, StopDuringPageTwoOfFivePrintsTwoPages) {
     auto window = rig.open(job);
     ASSERT_EQ(window->pageCount(), 5);
     PrintProgressWindow* seen = nullptr;
-    QObject::connect(window.get(), &LabelPrintWindow::printProgressOpened,
-                     [&](PrintProgressWindow* progress) {
-                         seen = progress;
-                         EXPECT_EQ(progress->windowTitle(),
-                                   QStringLiteral("正在进行打印,请稍后......"));
-                         QObject::connect(progress, &PrintProgressWindow::pageShown, [=](int page) {
-                             EXPECT_TRUE(progress->isVisible());
-                             EXPECT_EQ(progress->findChild<QLabel*>(QStringLiteral("页号标签"))
-                                           ->text(),
-                                       QString::number(page));
-                             if (page == 2) {
-                                 progress->stopButton()->click();
-                             }
-                         });
-                     });
+    QObject::connect(
+        window.get(), &LabelPrintWindow::printProgressOpened, [&](PrintProgressWindow* progress) {
+            seen = progress;
+            EXPECT_EQ(progress->windowTitle(), QStringLiteral("正在进行打印,请稍后......"));
+            QObject::connect(progress, &PrintProgressWindow::pageShown, [=](int page) {
+                EXPECT_TRUE(progress->isVisible());
+                EXPECT_EQ(progress->findChild<QLabel*>(QStringLiteral("页号标签"))->text(),
+                          QString::number(page));
+                if (page == 2) {
+                    progress->stopButton()->click();
+                }
+            });
+        });
     child<QPushButton>(*window, "开始打印")->click();
     ASSERT_NE(seen, nullptr);
     ASSERT_EQ(rig.pdfs.size(), 1);

@@ -1,8 +1,9 @@
+#include "composer/printing/page_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/printing/ten_slot_sheet.h"
@@ -133,13 +134,13 @@ TEST_P(PrintListed, PrintsTheListedSheetsWithTheirOwnCodes) {
     EXPECT_GE(f.progress.eventRuns, int(c.shownPages.size())) << "events run every page";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PrintListed,
-    ::testing::Values(ListedCase{"All", 25, {}, false, {1, 2, 3}, 1},
-                      ListedCase{"CurrentPageTwoOfThree", 25, {"2"}, true, {2}, 11},
-                      ListedCase{"CurrentPageLast", 25, {"3"}, true, {3}, 21},
-                      ListedCase{"CurrentPageFirst", 25, {"1"}, true, {1}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PrintListed,
+                         ::testing::Values(ListedCase{"All", 25, {}, false, {1, 2, 3}, 1},
+                                           ListedCase{
+                                               "CurrentPageTwoOfThree", 25, {"2"}, true, {2}, 11},
+                                           ListedCase{"CurrentPageLast", 25, {"3"}, true, {3}, 21},
+                                           ListedCase{"CurrentPageFirst", 25, {"1"}, true, {1}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintPages, StopDuringPageTwoOfFivePrintsTwoPages) {
     Fixture f(50, 1);

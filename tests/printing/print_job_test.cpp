@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "composer/printing/print_job.h"
+
+#include <gtest/gtest.h>
 
 namespace cm {
 namespace {
@@ -67,7 +67,9 @@ TEST(SnapshotPrintJob, TextElementsFollowTheSymbolOnlyWhenSet) {
         {"", "", {}, {}},
         {"饼干", "", {QStringLiteral("饼干")}, {QPointF(1200, -3)}},
         {"", "500g", {QStringLiteral("500g")}, {QPointF(1350, 2990)}},
-        {"饼干", "500g", {QStringLiteral("饼干"), QStringLiteral("500g")},
+        {"饼干",
+         "500g",
+         {QStringLiteral("饼干"), QStringLiteral("500g")},
          {QPointF(1200, -3), QPointF(1350, 2990)}},
     };
     for (const auto& c : cases) {

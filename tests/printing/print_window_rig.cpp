@@ -17,9 +17,8 @@ namespace cm::test {
 QStringList ean13Codes(int count) {
     QStringList codes;
     for (int i = 0; i < count; ++i) {
-        const std::string digits = QStringLiteral("69012345%1")
-                                       .arg(i, 4, 10, QLatin1Char('0'))
-                                       .toStdString();
+        const std::string digits =
+            QStringLiteral("69012345%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
         codes << QString::fromStdString(digits) + QString::number(checkDigit(kEan13, digits));
     }
     return codes;

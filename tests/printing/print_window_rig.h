@@ -2,15 +2,15 @@
 // A print window on scripted dialogs and fixed services, printing to PDF files in a temporary
 // folder (or to no printer), with jobs made from real symbol layouts.
 
+#include <QStringList>
+#include <memory>
+#include <vector>
+
 #include "composer/platform/services.h"
 #include "composer/printing/label_print_window.h"
 #include "composer/printing/print_job.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_run_folder.h"
-
-#include <QStringList>
-#include <memory>
-#include <vector>
 
 namespace cm::test {
 
@@ -78,4 +78,6 @@ QStringList decodeLabels(const QString& pdf, int page, const std::vector<QRectF>
 }  // namespace cm::test
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

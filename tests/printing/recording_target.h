@@ -1,10 +1,10 @@
 #pragma once
 // A print target that records the job on a RecordingSurface: paper, pages and every drawing call.
 
+#include <vector>
+
 #include "composer/printing/print_target.h"
 #include "tests/support/recording_surface.h"
-
-#include <vector>
 
 namespace cm {
 

@@ -1,8 +1,9 @@
+#include "composer/printing/sheet_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "composer/printing/sheet_layout.h"
 #include "tests/printing/ten_slot_sheet.h"
 
 namespace cm {
