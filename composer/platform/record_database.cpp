@@ -108,7 +108,12 @@ int RecordDatabase::fieldPosition(const QString& name) const {
     return t ? t->fieldPosition(name) : 0;
 }
 
-bool RecordDatabase::firstRecord() { return goToRecord(1); }
+bool RecordDatabase::firstRecord() {
+    if (RecordTable* t = current()) {
+        t->refresh();
+    }
+    return goToRecord(1);
+}
 
 bool RecordDatabase::lastRecord() { return goToRecord(recordCount()); }
 
@@ -213,6 +218,7 @@ bool RecordDatabase::findByIndex(const QString& key) {
     if (!t) {
         return false;
     }
+    t->refresh();
     const int number = t->findKey(key);
     t->setPosition(number == 0 ? t->recordCount() + 1 : number);
     return number != 0;
@@ -223,6 +229,7 @@ bool RecordDatabase::findRecord(const RecordCondition& condition) {
     if (!t) {
         return false;
     }
+    t->refresh();
     bool ok = true;
     const int number = t->find(condition, t->position(), &ok);
     if (!ok) {
@@ -237,6 +244,7 @@ bool RecordDatabase::copyRecords(const QString& newPath, const RecordCondition& 
     if (!t || holdsPath(newPath)) {
         return fail(QStringLiteral("no current table, or the target is open"));
     }
+    t->refresh();
     QString error;
     return t->copyTo(newPath, condition, t->position(), &error) || fail(error);
 }
@@ -246,6 +254,7 @@ bool RecordDatabase::sortTable(const QString& newPath, const QString& fieldName,
     if (!t || holdsPath(newPath) || t->fieldPosition(fieldName) == 0) {
         return fail(QStringLiteral("no current table, no such field, or the target is open"));
     }
+    t->refresh();
     QString error;
     return t->sortTo(newPath, t->fieldPosition(fieldName), ascending, &error) || fail(error);
 }

@@ -9,6 +9,9 @@
 // SQLite keeps it current with every write.
 //
 // The password gates opening through this class. It does not encrypt the file.
+//
+// Another program may write the same table (the command-line import): firstRecord, the finds,
+// copy and sort first take in what it committed.
 
 #include "composer/platform/record_fields.h"
 

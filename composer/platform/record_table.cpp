@@ -75,7 +75,9 @@ std::unique_ptr<RecordTable> RecordTable::open(const QString& path, const QStrin
                                                            " FROM records WHERE id >= ?1"
                                                            " ORDER BY id LIMIT ?2");
     table->insert_ = sql::prepare(table->db_.get(), sql::insertText(n));
-    if (!table->pageQuery_ || !table->insert_ || !table->ensureIndexes() || !table->loadIds()) {
+    table->dataVersion_ = sql::prepare(table->db_.get(), "PRAGMA data_version");
+    if (!table->pageQuery_ || !table->insert_ || !table->dataVersion_ ||
+        !table->ensureIndexes() || !table->loadIds()) {
         *error = sql::errorOf(table->db_.get());
         return nullptr;
     }
@@ -165,6 +167,18 @@ bool RecordTable::write(const std::function<bool()>& change) {
     }
     loadIds();
     return false;
+}
+
+void RecordTable::refresh() {
+    sqlite3_stmt* s = dataVersion_.get();
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        const qint64 version = sqlite3_column_int64(s, 0);
+        if (version != seenVersion_) {
+            seenVersion_ = version;
+            loadIds();
+        }
+    }
+    sqlite3_reset(s);
 }
 
 bool RecordTable::loadIds() {

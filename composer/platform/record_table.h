@@ -23,6 +23,8 @@ public:
     const QList<FieldSpec>& fields() const { return schema_.fields; }
     int fieldPosition(const QString& name) const;
     int recordCount() const { return int(ids_.size()); }
+    // Takes in what another connection (another program) committed since the last look.
+    void refresh();
 
     int position() const { return position_; }
     void setPosition(int number);  // clamped to 0 .. recordCount() + 1
@@ -80,6 +82,8 @@ private:
     bool inTransaction_ = false;
     sql::Statement pageQuery_;
     sql::Statement insert_;
+    sql::Statement dataVersion_;
+    qint64 seenVersion_ = -1;
     sql::Statement findQuery_;  // on the field at findPosition_
     int findPosition_ = 0;
     mutable Page page_;

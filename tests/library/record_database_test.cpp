@@ -480,6 +480,21 @@ TEST_F(RecordDatabaseTest, AliasesSwitchTheCurrentTableAndCloseAlone) {
     EXPECT_FALSE(db.isOpen("u"));
 }
 
+TEST_F(RecordDatabaseTest, TakesInWhatAnotherConnectionCommitted) {
+    addCodes({"a", "b"});
+    RecordDatabase other;
+    ASSERT_TRUE(other.openTable(path("t.edb"), "t", {}, {path("条码号码.enx")}));
+    other.firstRecord();
+    ASSERT_TRUE(other.deleteRecord());
+    ASSERT_TRUE(other.purgeDeleted());
+    ASSERT_TRUE(other.addRecord({"c"}));
+    EXPECT_EQ(column(1), QStringList({"b", "c"}));
+    ASSERT_TRUE(db.setCurrentIndex(QStringLiteral("条码号码")));
+    other.addRecord({"d"});
+    ASSERT_TRUE(db.findByIndex("d"));
+    EXPECT_EQ(db.recordNumber(), 3);
+}
+
 TEST_F(RecordDatabaseTest, CreateRefusesBadFieldListsAndOpenTargets) {
     EXPECT_FALSE(db.createTable(path("e.edb"), {}));
     EXPECT_FALSE(db.createTable(path("e.edb"), {{"a"}, {"a"}}));
