@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "composer/cli/cli_failure.h"
 #include "composer/platform/record_files.h"
@@ -15,7 +14,6 @@ AsideFile::AsideFile(const QString& target)
     if (!temporary_.open()) {
         fail(QStringLiteral("cannot write %1: %2").arg(target, temporary_.errorString()));
     }
-    temporary_.close();
     // A temporary file is private to its owner; the finished file is an ordinary one.
     const QFileInfo existing(target);
     temporary_.setPermissions(existing.exists()
@@ -24,22 +22,33 @@ AsideFile::AsideFile(const QString& target)
                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+void AsideFile::write(const QByteArray& bytes) {
+    if (temporary_.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("cannot write %1: %2").arg(target_, temporary_.errorString()));
+    }
+}
+
+QString AsideFile::pathForWriter() {
+    temporary_.close();
+    return temporary_.fileName();
+}
+
 void AsideFile::commit() {
-    QString error;
-    if (QFileInfo(path()).size() == 0) {
+    const QString path = pathForWriter();
+    if (QFileInfo(path).size() == 0) {
         fail(QStringLiteral("nothing could be written to %1").arg(target_));
     }
-    if (!replaceFileAtomically(path(), target_, &error)) {
+    QString error;
+    if (!replaceFileAtomically(path, target_, &error)) {
         fail(QStringLiteral("cannot write %1: %2").arg(target_, error));
     }
     temporary_.setAutoRemove(false);
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
+    AsideFile file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 }  // namespace cm

@@ -50,7 +50,7 @@ void writePdf(const QString& path, const SymbolComposer& composer) {
     const auto height = static_cast<long long>(box.bottom - box.top);
     AsideFile aside(path);
     {
-        PrinterSurface pdf(aside.path());
+        PrinterSurface pdf(aside.pathForWriter());
         if (!pdf.startPrint(paperTenths(width), paperTenths(height), PageOrientation::Portrait)) {
             fail(QStringLiteral("cannot write %1").arg(path));
         }

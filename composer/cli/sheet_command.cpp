@@ -142,7 +142,7 @@ int runSheetCommand(const QStringList& arguments, CliContext& context) {
             const QString path = line.value(kOutputName);
             AsideFile aside(path);
             {
-                const std::unique_ptr<PrintTarget> pdf = pdfFileTarget(aside.path());
+                const std::unique_ptr<PrintTarget> pdf = pdfFileTarget(aside.pathForWriter());
                 if (!printSheets(pdf.get(), job, layout, decorations).started) {
                     fail(QStringLiteral("cannot write %1").arg(path));
                 }
