@@ -632,7 +632,10 @@ PrintOutcome LabelPrintWindow::runJob(PrintTarget* target, const QStringList& pa
     request.decorations = {layout_.border, layout_.cropLines, layout_.cropPoints};
     request.pixelUnits =
         static_cast<int>(ui_->pageSurface->pixelsToUnits(1, LengthAxis::Horizontal));
-    const PrintOutcome outcome = cm::printPages(target, job_, layout_, request, progress);
+    // The job walks the layout as it stood when printing began; settings changed while pages
+    // print reach only the preview.
+    SheetLayout sheet = layout_;
+    const PrintOutcome outcome = cm::printPages(target, job_, sheet, request, progress);
     printing_ = false;
     return outcome;
 }
@@ -654,6 +657,9 @@ PrintOutcome LabelPrintWindow::writePdf(const QString& path) {
 }
 
 void LabelPrintWindow::exportPdf() {
+    if (printing_) {
+        return;
+    }
     const std::optional<QString> path = services_.dialogs.saveFile(
         this, QStringLiteral("输出PDF文件"),
         FileFilter{QStringLiteral("PDF文件|*.pdf|"), QStringLiteral("*.pdf")});

@@ -187,6 +187,10 @@ TEST(LabelPrintWindow, PaperListWritesTheSizesAndCustomEnablesThem) {
     EXPECT_EQ(width->text(), QStringLiteral("148.00"));
     EXPECT_EQ(window->statusMessage(), status);
     EXPECT_FLOAT_EQ(window->sheetLayout().paperWidthTenths, 1480);
+
+    // A3 is 42000 units high: more than 32767 converts whole.
+    paper->setCurrentIndex(3);
+    EXPECT_NEAR(window->pagePicture().height(), 420 / 25.4 * window->logicalDpiY(), 1);
 }
 
 TEST(LabelPrintWindow, LandscapeAndSingleTile) {
@@ -374,6 +378,24 @@ TEST(LabelPrintWindow, StopDuringPageTwoOfFivePrintsTwoPages) {
     const auto info = readPdfInfo(rig.pdfs[0]);
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->pages, 2);
+}
+
+TEST(LabelPrintWindow, SettingsChangedWhilePrintingLeaveTheJobAsItBegan) {
+    PrintWindowRig rig;
+    PrintJob job = smallLabelJob(ean13Codes(120));
+    auto window = rig.open(job);
+    QObject::connect(window.get(), &LabelPrintWindow::printProgressOpened,
+                     [&](PrintProgressWindow* progress) {
+                         QObject::connect(progress, &PrintProgressWindow::pageShown, [&](int page) {
+                             if (page == 1) {
+                                 child<QLineEdit>(*window, "左边位置编辑框")->setText("90");
+                             }
+                         });
+                     });
+    EXPECT_EQ(window->printAllPages().pagesPrinted, 3);
+    EXPECT_EQ(window->pageCount(), 0) << "the preview took the new setting";
+    ASSERT_EQ(rig.pdfs.size(), 1);
+    EXPECT_EQ(readPdfInfo(rig.pdfs[0])->pages, 3);
 }
 
 TEST(LabelPrintWindow, NoPrinterPrintsNothingAndSaysNothing) {
