@@ -1,17 +1,18 @@
 // The product store with 100,000 records: reading in order, index look-ups, copying with a
 // condition, sorting and importing.
-#include "composer/library/product_csv.h"
-#include "composer/library/product_store.h"
-#include "composer/library/provisioning.h"
-#include "composer/platform/record_database.h"
-#include "composer/platform/services.h"
+#include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <random>
+
+#include "composer/library/product_csv.h"
+#include "composer/library/product_store.h"
+#include "composer/library/provisioning.h"
+#include "composer/platform/record_database.h"
+#include "composer/platform/services.h"
 
 namespace cm {
 namespace {
@@ -32,8 +33,9 @@ QByteArray csvOf(int records) {
         "批发价格,备注,产品图片,人民币\r\n";
     std::mt19937 random(7);
     for (int i = 0; i < records; ++i) {
-        text += QStringLiteral("P%1,%2,EAN-13,690123,产品%3,产地%4,一级,%5,2011年3月%6日,12.5,10,"
-                               "备注,%2.jpg,true\r\n")
+        text += QStringLiteral(
+                    "P%1,%2,EAN-13,690123,产品%3,产地%4,一级,%5,2011年3月%6日,12.5,10,"
+                    "备注,%2.jpg,true\r\n")
                     .arg(i)
                     .arg(code(i))
                     .arg(random() % 5000)
@@ -65,6 +67,18 @@ Library& library() {
     static Library shared;
     return shared;
 }
+
+// Checking the file, verifying the password hash and listing the record numbers.
+void BM_OpenProductTable(benchmark::State& state) {
+    library();
+    for (auto _ : state) {
+        RecordDatabase db;
+        if (!openProductTable(db, library().folder, library().settings)) {
+            state.SkipWithError("open failed");
+        }
+    }
+}
+BENCHMARK(BM_OpenProductTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReadEveryRecordInOrder(benchmark::State& state) {
     RecordDatabase db;
@@ -100,8 +114,8 @@ BENCHMARK(BM_FindByIndex)->Unit(benchmark::kMicrosecond);
 void BM_CopyWithCondition(benchmark::State& state) {
     RecordDatabase db;
     openProductTable(db, library().folder, library().settings);
-    const RecordCondition condition{{{QStringLiteral("产品产地"), FieldTest::Op::Equal,
-                                      QStringLiteral("产地3"), false}}};
+    const RecordCondition condition{
+        {{QStringLiteral("产品产地"), FieldTest::Op::Equal, QStringLiteral("产地3"), false}}};
     for (auto _ : state) {
         db.firstRecord();
         if (!db.copyRecords(library().folder.searchTable(), condition)) {

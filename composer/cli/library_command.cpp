@@ -1,12 +1,12 @@
 #include "composer/cli/library_command.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
 #include "composer/platform/record_database.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace cm {
 
@@ -143,9 +143,9 @@ int runLibraryCommand(const QStringList& arguments, CliContext& context) {
     for (const Action& action : kActions) {
         if (rest[0] == QLatin1String(action.name)) {
             if (rest.size() - 1 != action.arguments) {
-                return badInput(context, rest[0] + (action.arguments == 0
-                                                        ? " takes no argument"
-                                                        : " takes one file name"));
+                return badInput(context,
+                                rest[0] + (action.arguments == 0 ? " takes no argument"
+                                                                 : " takes one file name"));
             }
             return action.run(DataFolder(data), rest.mid(1), context);
         }

@@ -1,11 +1,11 @@
 #include "composer/library/product_csv.h"
 
+#include <QSaveFile>
+#include <QSet>
+
 #include "composer/library/csv_reader.h"
 #include "composer/library/product_store.h"
 #include "composer/platform/record_database.h"
-
-#include <QSaveFile>
-#include <QSet>
 
 namespace cm {
 
@@ -67,8 +67,8 @@ ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
         return malformed(reader.line(), reader.error());
     }
     if (status == CsvReader::Status::End || fields != header) {
-        return malformed(1, QStringLiteral("the header must be the field names ") +
-                                header.join(u','));
+        return malformed(1,
+                         QStringLiteral("the header must be the field names ") + header.join(u','));
     }
     if (!db.setCurrentIndex(kCodeIndexName) || !db.beginTransaction()) {
         report.error = db.lastError();
@@ -80,9 +80,9 @@ ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
     while ((status = reader.next(fields)) == CsvReader::Status::Record) {
         const int line = reader.line();
         if (fields.size() != header.size()) {
-            return malformed(line, QStringLiteral("%1 columns, expected %2")
-                                       .arg(fields.size())
-                                       .arg(header.size()));
+            return malformed(
+                line,
+                QStringLiteral("%1 columns, expected %2").arg(fields.size()).arg(header.size()));
         }
         const QString& flag = fields[flagAt];
         if (!flag.isEmpty() && flag != QLatin1String("true") && flag != QLatin1String("false")) {
@@ -90,12 +90,14 @@ ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
         }
         const QString& code = fields[codeAt];
         if (seen.contains(code)) {
-            report.skipped.append(atLine(line, QStringLiteral("code %1 repeats an earlier line").arg(code)));
+            report.skipped.append(
+                atLine(line, QStringLiteral("code %1 repeats an earlier line").arg(code)));
             continue;
         }
         seen.insert(code);
         if (db.findByIndex(code)) {
-            report.skipped.append(atLine(line, QStringLiteral("code %1 is already stored").arg(code)));
+            report.skipped.append(
+                atLine(line, QStringLiteral("code %1 is already stored").arg(code)));
             continue;
         }
         if (!db.addRecord(QVariantList(fields.begin(), fields.end()))) {

@@ -1,16 +1,16 @@
 #include "composer/library/product_store.h"
 
-#include "composer/platform/record_database.h"
-#include "composer/platform/services.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "composer/platform/record_database.h"
+#include "composer/platform/services.h"
+
 namespace cm {
 
 QVariantList ProductRecord::values() const {
-    return {number, code,        kind,           manufacturer, name,   origin,  grade,
+    return {number,   code,      kind,        manufacturer,   name,   origin,  grade,
             quantity, stockDate, retailPrice, wholesalePrice, remark, picture, yuan};
 }
 

@@ -2,12 +2,12 @@
 // The product table: its fields, its password, how a record shows as a list row, and where a
 // record's picture is found.
 
-#include "composer/library/data_folder.h"
-#include "composer/platform/record_fields.h"
-
 #include <QStringList>
 #include <QVariant>
 #include <array>
+
+#include "composer/library/data_folder.h"
+#include "composer/platform/record_fields.h"
 
 namespace cm {
 

@@ -1,10 +1,10 @@
 #include "composer/library/provisioning.h"
 
-#include "composer/library/product_store.h"
-#include "composer/platform/record_database.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include "composer/library/product_store.h"
+#include "composer/platform/record_database.h"
 
 namespace cm {
 
@@ -19,8 +19,7 @@ bool refuse(QString* error, const QString& why) {
 
 }  // namespace
 
-bool provisionDataFolder(const DataFolder& folder, const QString& productPassword,
-                         QString* error) {
+bool provisionDataFolder(const DataFolder& folder, const QString& productPassword, QString* error) {
     for (const QString& path : {folder.path(), folder.indexFolder(), folder.pictures()}) {
         if (!QDir().mkpath(path)) {
             return refuse(error, QStringLiteral("cannot create the folder ") + path);

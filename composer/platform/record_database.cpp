@@ -1,9 +1,9 @@
 #include "composer/platform/record_database.h"
 
+#include <QFileInfo>
+
 #include "composer/platform/record_index_file.h"
 #include "composer/platform/record_table.h"
-
-#include <QFileInfo>
 
 namespace cm {
 

@@ -13,12 +13,12 @@
 // Another program may write the same table (the command-line import): firstRecord, the finds,
 // copy and sort first take in what it committed.
 
-#include "composer/platform/record_fields.h"
-
 #include <QStringList>
 #include <QVariant>
 #include <map>
 #include <memory>
+
+#include "composer/platform/record_fields.h"
 
 namespace cm {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Moving a finished file over another in one step, so a crash leaves either the old file or the new.
+// Moving a finished file over another in one step, so a crash leaves either the old file or the
+// new.
 
 #include <QString>
 

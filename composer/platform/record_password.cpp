@@ -36,8 +36,8 @@ bool verifyTablePassword(const QByteArray& hash, const QString& password) {
     }
     const QByteArray bytes = password.toUtf8();
     const QByteArray stored = hash + '\0';
-    return crypto_pwhash_str_verify(stored.constData(), bytes.constData(),
-                                    quint64(bytes.size())) == 0;
+    return crypto_pwhash_str_verify(stored.constData(), bytes.constData(), quint64(bytes.size())) ==
+           0;
 }
 
 }  // namespace cm

@@ -1,11 +1,11 @@
 #include "composer/platform/record_sqlite.h"
 
-#include "composer/platform/record_files.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
+
+#include "composer/platform/record_files.h"
 
 namespace cm::sql {
 
@@ -19,7 +19,8 @@ bool validType(int type) {
 }
 
 QByteArray createRecordsText(const QList<FieldSpec>& fields) {
-    QByteArray text = "CREATE TABLE records(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL DEFAULT 0";
+    QByteArray text =
+        "CREATE TABLE records(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL DEFAULT 0";
     for (int k = 0; k < fields.size(); ++k) {
         text += ", " + column(k + 1);
         text += fields[k].type == FieldType::Flag ? " INTEGER NOT NULL DEFAULT 0"
@@ -151,7 +152,8 @@ bool readSchema(sqlite3* db, Schema& schema, QString* error) {
     if (!formatSeen) {
         return setError(error, QStringLiteral("not a table file of this format"));
     }
-    Statement fields = prepare(db, "SELECT position, name, type, width FROM fields ORDER BY position");
+    Statement fields =
+        prepare(db, "SELECT position, name, type, width FROM fields ORDER BY position");
     if (!fields) {
         return setError(error, QStringLiteral("table file without field list"));
     }
@@ -161,8 +163,8 @@ bool readSchema(sqlite3* db, Schema& schema, QString* error) {
         if (sqlite3_column_int(fields.get(), 0) != schema.fields.size() + 1 || !validType(type)) {
             return setError(error, QStringLiteral("broken field list"));
         }
-        schema.fields.append({columnText(fields.get(), 1), FieldType(type),
-                              sqlite3_column_int(fields.get(), 3)});
+        schema.fields.append(
+            {columnText(fields.get(), 1), FieldType(type), sqlite3_column_int(fields.get(), 3)});
     }
     Statement columns = prepare(db, "SELECT name FROM pragma_table_info('records')");
     QByteArrayList names;
@@ -200,8 +202,8 @@ bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill,
     }
     const QString asidePath = aside.fileName();
     // A temporary file is private to its owner; a table is an ordinary file.
-    aside.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    aside.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
     aside.close();
     bool ok = false;
     {

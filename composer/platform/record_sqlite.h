@@ -2,13 +2,14 @@
 // The SQLite side of a table file: connection and statement handles, the schema, and writing a new
 // table file aside before moving it into place. Column names are "f" + position, never field names.
 
-#include "composer/platform/record_fields.h"
+#include <sqlite3.h>
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <sqlite3.h>
+
+#include "composer/platform/record_fields.h"
 
 namespace cm::sql {
 
@@ -29,7 +30,7 @@ QString errorOf(sqlite3* db);
 void bindText(sqlite3_stmt* s, int index, const QString& text);
 QString columnText(sqlite3_stmt* s, int index);
 
-QByteArray column(int position);  // "f3"
+QByteArray column(int position);        // "f3"
 QByteArray columnList(int fieldCount);  // "f1, f2, ..."
 QByteArray insertText(int fieldCount);  // with the deleted mark as parameter 1, fields from 2
 

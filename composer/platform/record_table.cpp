@@ -1,12 +1,12 @@
 #include "composer/platform/record_table.h"
 
-#include "composer/platform/gbk_text.h"
-#include "composer/platform/record_index_file.h"
-#include "composer/platform/record_password.h"
-
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
+
+#include "composer/platform/gbk_text.h"
+#include "composer/platform/record_index_file.h"
+#include "composer/platform/record_password.h"
 
 namespace cm {
 
@@ -70,14 +70,13 @@ std::unique_ptr<RecordTable> RecordTable::open(const QString& path, const QStrin
         table->indexes_.insert(indexNameOf(indexPath), position);
     }
     const int n = int(table->schema_.fields.size());
-    table->pageQuery_ = sql::prepare(table->db_.get(), "SELECT id, deleted, " +
-                                                           sql::columnList(n) +
+    table->pageQuery_ = sql::prepare(table->db_.get(), "SELECT id, deleted, " + sql::columnList(n) +
                                                            " FROM records WHERE id >= ?1"
                                                            " ORDER BY id LIMIT ?2");
     table->insert_ = sql::prepare(table->db_.get(), sql::insertText(n));
     table->dataVersion_ = sql::prepare(table->db_.get(), "PRAGMA data_version");
-    if (!table->pageQuery_ || !table->insert_ || !table->dataVersion_ ||
-        !table->ensureIndexes() || !table->loadIds()) {
+    if (!table->pageQuery_ || !table->insert_ || !table->dataVersion_ || !table->ensureIndexes() ||
+        !table->loadIds()) {
         *error = sql::errorOf(table->db_.get());
         return nullptr;
     }
@@ -328,9 +327,9 @@ bool RecordTable::setIndex(const QString& name) {
 bool RecordTable::ensureIndexes() {
     for (const int position : indexes_) {
         const QByteArray column = sql::column(position);
-        if (!sql::exec(db_.get(), ("CREATE INDEX IF NOT EXISTS ix_" + column +
-                                   " ON records(" + column + ")")
-                                      .constData())) {
+        if (!sql::exec(db_.get(),
+                       ("CREATE INDEX IF NOT EXISTS ix_" + column + " ON records(" + column + ")")
+                           .constData())) {
             return false;
         }
     }
@@ -343,9 +342,9 @@ int RecordTable::findKey(const QString& key) {
     }
     const int position = indexes_.value(index_);
     if (findPosition_ != position) {
-        findQuery_ = sql::prepare(db_.get(), "SELECT id FROM records WHERE " +
-                                                 sql::column(position) +
-                                                 " = ?1 ORDER BY id LIMIT 1");
+        findQuery_ =
+            sql::prepare(db_.get(), "SELECT id FROM records WHERE " + sql::column(position) +
+                                        " = ?1 ORDER BY id LIMIT 1");
         findPosition_ = findQuery_ ? position : 0;
     }
     sqlite3_stmt* s = findQuery_.get();

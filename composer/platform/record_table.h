@@ -2,15 +2,15 @@
 // One open table: its connection, field list, the record numbers in storage order, the current
 // record and a page of records read ahead, so reading in order costs one query per page.
 
-#include "composer/platform/record_fields.h"
-#include "composer/platform/record_sqlite.h"
-
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "composer/platform/record_fields.h"
+#include "composer/platform/record_sqlite.h"
 
 namespace cm {
 
@@ -45,11 +45,10 @@ public:
     bool setIndex(const QString& name);
     const QString& index() const { return index_; }
     bool ensureIndexes();
-    int findKey(const QString& key);                                  // record number or 0
+    int findKey(const QString& key);                                 // record number or 0
     int find(const RecordCondition& condition, int from, bool* ok);  // record number or 0
 
-    bool copyTo(const QString& newPath, const RecordCondition& condition, int from,
-                QString* error);
+    bool copyTo(const QString& newPath, const RecordCondition& condition, int from, QString* error);
     bool sortTo(const QString& newPath, int fieldPosition, bool ascending, QString* error);
     bool setPassword(const QString& password);
 

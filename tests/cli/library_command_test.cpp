@@ -1,12 +1,13 @@
-#include "composer/cli/cli_command.h"
-#include "composer/library/product_store.h"
-#include "composer/platform/record_database.h"
-#include "tests/library/map_settings.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <gtest/gtest.h>
+
+#include "composer/cli/cli_command.h"
+#include "composer/library/product_store.h"
+#include "composer/platform/record_database.h"
+#include "tests/library/map_settings.h"
 
 namespace cm {
 namespace {
@@ -97,9 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"dataWithoutFolder", {"library", "count", "--data"}, "--data"},
                       BadInputCase{"extraArgument", {"library", "count", "x"}, "no argument"},
                       BadInputCase{"exportWithoutFile", {"library", "export"}, "one file"},
-                      BadInputCase{"noTableThere", {"library", "--data", "/nonexistent", "count"},
+                      BadInputCase{"noTableThere",
+                                   {"library", "--data", "/nonexistent", "count"},
                                    "no product table in /nonexistent"},
-                      BadInputCase{"unreadableFile", {"library", "import", "/nonexistent.csv"},
+                      BadInputCase{"unreadableFile",
+                                   {"library", "import", "/nonexistent.csv"},
                                    "cannot read /nonexistent.csv"}),
     [](const auto& info) { return info.param.name; });
 
@@ -198,18 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"empty", "", "line 1: the header"},
         MalformedCase{"headerMissing", row("222") + row("333"), "line 1: the header"},
-        MalformedCase{"headerReordered",
-                      "条码号码,产品编号,条码类型,厂商识别代码,产品名称,产品产地,等级,数量,进库日期,"
-                      "零售价格,批发价格,备注,产品图片,人民币\n",
-                      "line 1: the header"},
+        MalformedCase{
+            "headerReordered",
+            "条码号码,产品编号,条码类型,厂商识别代码,产品名称,产品产地,等级,数量,进库日期,"
+            "零售价格,批发价格,备注,产品图片,人民币\n",
+            "line 1: the header"},
         MalformedCase{"tooFewColumns", kHeader + row("222") + "P,333,EAN-13\r\n",
                       "line 3: 3 columns, expected 14"},
         MalformedCase{"tooManyColumnsLate", kHeader + row("222") + row("333") + row("444,x"),
                       "line 4: 15 columns"},
         MalformedCase{"quoteInBareField", kHeader + row("22\"2"), "line 2: a quote inside"},
         MalformedCase{"quoteNeverClosed", kHeader + row("222") + row("\"333"), "line 3: a quoted"},
-        MalformedCase{"lineCountsBreaksInQuotes",
-                      kHeader + row("\"2\n2\"") + row("333", "yes"), "line 4: 人民币 must be"},
+        MalformedCase{"lineCountsBreaksInQuotes", kHeader + row("\"2\n2\"") + row("333", "yes"),
+                      "line 4: 人民币 must be"},
         MalformedCase{"notUtf8", kHeader + row("\xff\xfe"), "line 2: the file is not UTF-8"}),
     [](const auto& info) { return info.param.name; });
 

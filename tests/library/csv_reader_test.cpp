@@ -1,7 +1,8 @@
 #include "composer/library/csv_reader.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
+
+#include <QBuffer>
 
 namespace cm {
 namespace {
@@ -47,18 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"plain", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, {1, 2}, 0},
         CsvCase{"lineFeedsAndNoLastBreak", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}, 0},
         CsvCase{"emptyFields", ",\n,x,\n", {{"", ""}, {"", "x", ""}}, {1, 2}, 0},
-        CsvCase{"quoted", "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
-                {{"a,b", "say \"hi\"", ""}}, {1}, 0},
-        CsvCase{"breakInsideQuotes", "\"two\r\nlines\",x\ny,z\n",
-                {{"two\r\nlines", "x"}, {"y", "z"}}, {1, 3}, 0},
+        CsvCase{"quoted", "\"a,b\",\"say \"\"hi\"\"\",\"\"\n", {{"a,b", "say \"hi\"", ""}}, {1}, 0},
+        CsvCase{"breakInsideQuotes",
+                "\"two\r\nlines\",x\ny,z\n",
+                {{"two\r\nlines", "x"}, {"y", "z"}},
+                {1, 3},
+                0},
         CsvCase{"blankLinesPassedOver", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}, {1, 4}, 0},
-        CsvCase{"byteOrderMark", "\xEF\xBB\xBF" "条码号码,备注\n", {{"条码号码", "备注"}}, {1}, 0},
+        CsvCase{"byteOrderMark",
+                "\xEF\xBB\xBF"
+                "条码号码,备注\n",
+                {{"条码号码", "备注"}},
+                {1},
+                0},
         CsvCase{"blanksKept", " a , b \n", {{" a ", " b "}}, {1}, 0},
         CsvCase{"quoteInBareField", "a,b\nc,d\"e\n", {{"a", "b"}}, {1}, 2},
         CsvCase{"textAfterClosingQuote", "a\n\"b\"c,d\n", {{"a"}}, {1}, 2},
         CsvCase{"quoteNeverClosed", "a\n\"b,\nc\n", {{"a"}}, {1}, 2},
-        CsvCase{"notUtf8", "a,\xff\xfe\n", {}, {}, 1},
-        CsvCase{"empty", "", {}, {}, 0}),
+        CsvCase{"notUtf8", "a,\xff\xfe\n", {}, {}, 1}, CsvCase{"empty", "", {}, {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CsvLineTest, QuotesOnlyWhatNeedsIt) {

@@ -1,9 +1,9 @@
 #pragma once
 // A settings store held in memory, for tests.
 
-#include "composer/platform/services.h"
-
 #include <QMap>
+
+#include "composer/platform/services.h"
 
 namespace cm {
 

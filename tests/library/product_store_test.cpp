@@ -1,12 +1,14 @@
 #include "composer/library/product_store.h"
-#include "composer/library/provisioning.h"
-#include "composer/platform/record_database.h"
-#include "tests/library/map_settings.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "composer/library/provisioning.h"
+#include "composer/platform/record_database.h"
+#include "tests/library/map_settings.h"
 
 namespace cm {
 namespace {
@@ -89,8 +91,19 @@ class RecordRowTest : public ProductStoreTest, public ::testing::WithParamInterf
 
 TEST_P(RecordRowTest, ShowsThirteenCellsWithPriceSigns) {
     const RowCase& c = GetParam();
-    ProductRecord record{"P1", "6901234567892", "EAN-13", "690123", "名称", "产地", "一级",
-                         "5", "2011年3月7日", c.retail, c.wholesale, "备注", "6901234567892.jpg",
+    ProductRecord record{"P1",
+                         "6901234567892",
+                         "EAN-13",
+                         "690123",
+                         "名称",
+                         "产地",
+                         "一级",
+                         "5",
+                         "2011年3月7日",
+                         c.retail,
+                         c.wholesale,
+                         "备注",
+                         "6901234567892.jpg",
                          c.yuan};
     ASSERT_TRUE(openProductTable(db, folder, settings));
     ASSERT_TRUE(db.addRecord(record.values()));
@@ -132,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, FindPictureTest,
     ::testing::Values(PictureCase{"none", {}, "123", ""},
                       PictureCase{"one", {"123.jpg"}, "123", "123.jpg"},
-                      PictureCase{"twoExtensionsFirstListed", {"123.png", "123.bmp"}, "123", "123.bmp"},
+                      PictureCase{
+                          "twoExtensionsFirstListed", {"123.png", "123.bmp"}, "123", "123.bmp"},
                       PictureCase{"otherCodes", {"1234.jpg", "12.jpg", "0123.jpg"}, "123", ""},
                       PictureCase{"noExtensionIsNoMatch", {"123"}, "123", ""},
                       PictureCase{"wildcardIsLiteral", {"123.jpg"}, "1*", ""},

@@ -1,10 +1,11 @@
 #include "composer/platform/record_database.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace cm {
 namespace {
@@ -21,7 +22,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(db.createTable(path("t.edb"), kFields));
-        ASSERT_TRUE(RecordDatabase::createIndexFile(path("条码号码.enx"), QStringLiteral("条码号码")));
+        ASSERT_TRUE(
+            RecordDatabase::createIndexFile(path("条码号码.enx"), QStringLiteral("条码号码")));
         open();
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -89,8 +91,7 @@ struct MoveCase {
     int number;
 };
 
-class RecordMoveTest : public RecordDatabaseTest,
-                       public ::testing::WithParamInterface<MoveCase> {};
+class RecordMoveTest : public RecordDatabaseTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(RecordMoveTest, NumbersCountFromOneAndStopAtTheEnds) {
     addCodes({"a", "b", "c"});
@@ -217,16 +218,13 @@ TEST_P(FindByIndexTest, FindsTheFirstRecordWhoseKeyIsByteForByteEqual) {
     EXPECT_EQ(db.recordNumber(), c.number != 0 ? c.number : 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FindByIndexTest,
-                         ::testing::Values(KeyCase{"plain", u"123", 1},
-                                           KeyCase{"fullWidth", u"１２３", 3},
-                                           KeyCase{"trailingBlank", u"123 ", 4},
-                                           KeyCase{"firstOfTwo", u"abc", 2},
-                                           KeyCase{"chinese", u"条码", 6},
-                                           KeyCase{"otherCase", u"ABC", 0},
-                                           KeyCase{"part", u"12", 0},
-                                           KeyCase{"empty", u"", 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FindByIndexTest,
+    ::testing::Values(KeyCase{"plain", u"123", 1}, KeyCase{"fullWidth", u"１２３", 3},
+                      KeyCase{"trailingBlank", u"123 ", 4}, KeyCase{"firstOfTwo", u"abc", 2},
+                      KeyCase{"chinese", u"条码", 6}, KeyCase{"otherCase", u"ABC", 0},
+                      KeyCase{"part", u"12", 0}, KeyCase{"empty", u"", 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(RecordDatabaseTest, FindByIndexNeedsACurrentIndex) {
     addCodes({"a"});
@@ -269,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"fullWidthStaysWhole", {kName, FieldTest::Op::Equal, "ＡＢＣ", true}, {}},
         ConditionCase{"empty", {kName, FieldTest::Op::Equal, "", false}, {5}},
         ConditionCase{"notEqual", {kName, FieldTest::Op::NotEqual, "abc", false}, {2, 3, 4, 5, 6}},
-        ConditionCase{"flag", {QStringLiteral("人民币"), FieldTest::Op::Equal, "true", false}, {1, 7}}),
+        ConditionCase{
+            "flag", {QStringLiteral("人民币"), FieldTest::Op::Equal, "true", false}, {1, 7}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RecordDatabaseTest, FindRecordWithAnUnknownFieldFindsNothing) {
@@ -342,10 +341,10 @@ TEST_P(SortTableTest, OrdersByCodePageBytesAndKeepsStorageOrderOfEqualKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, SortTableTest,
-    ::testing::Values(SortCase{"ascending", true,
-                               {"10/3", "9/1", "9/5", "B/6", "a/7", "啊/4", "一/2", "一/8"}},
-                      SortCase{"descending", false,
-                               {"一/2", "一/8", "啊/4", "a/7", "B/6", "9/1", "9/5", "10/3"}}),
+    ::testing::Values(
+        SortCase{"ascending", true, {"10/3", "9/1", "9/5", "B/6", "a/7", "啊/4", "一/2", "一/8"}},
+        SortCase{
+            "descending", false, {"一/2", "一/8", "啊/4", "a/7", "B/6", "9/1", "9/5", "10/3"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RecordDatabaseTest, SortRefusesAnUnknownField) {
@@ -380,9 +379,9 @@ TEST_F(RecordDatabaseTest, KeepsOnlyASaltedHashOfThePassword) {
 TEST_F(RecordDatabaseTest, TablesAreReadableWithTheSqliteShellLibrary) {
     addCodes({"6901234567892"});
     sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path("t.edb").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
-                              nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open_v2(path("t.edb").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
     sqlite3_stmt* s = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT f1, f2 FROM records", -1, &s, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
@@ -430,14 +429,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenFileCase{"missing", [](const QString& t, const QString&) { QFile::remove(t); }},
         BrokenFileCase{"empty", [](const QString& t, const QString&) { writeBytes(t, {}); }},
-        BrokenFileCase{"notADatabase",
-                       [](const QString& t, const QString&) {
-                           writeBytes(t, QByteArray(8192, 'x'));
-                       }},
-        BrokenFileCase{"truncated",
-                       [](const QString& t, const QString&) {
-                           writeBytes(t, readBytes(t).left(6000));
-                       }},
+        BrokenFileCase{
+            "notADatabase",
+            [](const QString& t, const QString&) { writeBytes(t, QByteArray(8192, 'x')); }},
+        BrokenFileCase{"truncated", [](const QString& t,
+                                       const QString&) { writeBytes(t, readBytes(t).left(6000)); }},
         BrokenFileCase{"overwrittenPages",
                        [](const QString& t, const QString&) {
                            QByteArray bytes = readBytes(t);
