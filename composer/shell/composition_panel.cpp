@@ -1,10 +1,5 @@
 #include "composer/shell/composition_panel.h"
 
-#include "composer/platform/dialogs.h"
-#include "composer/rendering/magnification.h"
-#include "composer/shell/composition_rules.h"
-#include "composer/symbology/barcode_kind.h"
-
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -13,6 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include "composer/platform/dialogs.h"
+#include "composer/rendering/magnification.h"
+#include "composer/shell/composition_rules.h"
+#include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 
@@ -49,8 +49,8 @@ void CompositionPanel::buildControls() {
     caption(this, "标签3", "条码类型:", 11, 24, 53, 16);
     kindBox_ = place(new QComboBox(this), "条码类型组合框1", 68, 22, 149, 20);
     for (const auto& kind : kBarcodeKinds) {
-        kindBox_->addItem(QString::fromLatin1(kind.name.data(),
-                                              static_cast<qsizetype>(kind.name.size())));
+        kindBox_->addItem(
+            QString::fromLatin1(kind.name.data(), static_cast<qsizetype>(kind.name.size())));
     }
 
     digitGroup_ = place(new QGroupBox(promptOf(kEan13), this), "分组框2", 11, 50, 205, 121);
@@ -69,12 +69,12 @@ void CompositionPanel::buildControls() {
         place(new QPushButton(QStringLiteral("加入条码库"), this), "超级按钮11", 117, 95, 90, 26);
     connect(addToLibrary, &QPushButton::clicked, this, &CompositionPanel::addToLibraryRequested);
 
-    showDigitsBox_ = place(new QCheckBox(QStringLiteral("显示字符"), this), "显示字符选择框", 30,
-                           130, 71, 16);
+    showDigitsBox_ =
+        place(new QCheckBox(QStringLiteral("显示字符"), this), "显示字符选择框", 30, 130, 71, 16);
     showDigitsBox_->setChecked(true);
     // Beside "显示字符": where the form puts it, it would stick out of the group.
-    showBorderBox_ = place(new QCheckBox(QStringLiteral("显示边框"), this), "显示边框选择框", 116,
-                           130, 78, 16);
+    showBorderBox_ =
+        place(new QCheckBox(QStringLiteral("显示边框"), this), "显示边框选择框", 116, 130, 78, 16);
     markersBox_ = place(new QCheckBox(QStringLiteral("显示空白区标记“< >”"), this),
                         "显示静区标志选择框", 30, 148, 150, 16);
 
@@ -94,8 +94,7 @@ void CompositionPanel::buildControls() {
     heightEdit_->setMaxLength(5);
     heightEdit_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), heightEdit_));
-    auto* apply = place(new QPushButton(QStringLiteral("应用"), this), "按钮1", 163, 204, 40,
-                        19);
+    auto* apply = place(new QPushButton(QStringLiteral("应用"), this), "按钮1", 163, 204, 40, 19);
     connect(apply, &QPushButton::clicked, this, &CompositionPanel::applyBarHeight);
 
     caption(this, "标签4", "条码字体:", 12, 231, 56, 16);

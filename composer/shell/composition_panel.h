@@ -3,11 +3,11 @@
 // option of the symbol. Its controls are the SymbolStyle the preview reads; it asks the main
 // window to draw through its signals.
 
-#include "composer/platform/surface.h"
-#include "composer/rendering/symbol_style.h"
-
 #include <QGroupBox>
 #include <optional>
+
+#include "composer/platform/surface.h"
+#include "composer/rendering/symbol_style.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,37 @@
+// codemaker: the composer program. It reads no arguments.
 #include <QApplication>
+#include <QFontDatabase>
+
+#include "composer/batch/random_source.h"
+#include "composer/platform/dialogs.h"
+#include "composer/platform/digit_font.h"
+#include "composer/platform/instance_lock.h"
+#include "composer/platform/printer_directory.h"
+#include "composer/platform/settings_store.h"
+#include "composer/platform/system_launcher.h"
+#include "composer/shell/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    cm::installQtTranslations(app);
+    cm::installFontSubstitutions();
+
+    const QString runFolder = QCoreApplication::applicationDirPath();
+    cm::QtDialogs dialogs;
+    cm::SystemClock clock;
+    cm::QtSettingsStore settings;
+    cm::SystemLauncher launcher;
+    cm::SystemPrinterDirectory printers;
+    cm::Services services{dialogs, clock, settings, launcher, printers, runFolder};
+    cm::ClockSeededRandom random;
+    cm::InstanceLock marker;
+
+    cm::StartupPorts ports{
+        services,
+        random,
+        [&marker] { return marker.acquire(); },
+        [&runFolder] { cm::setUpDigitFont(runFolder, cm::systemFontFolders()); },
+        [] { return QFontDatabase::families(); },
+    };
+    return cm::runComposer(ports);
 }

@@ -1,5 +1,14 @@
 #include "composer/shell/main_window.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
 #include "composer/batch/batch_panel.h"
 #include "composer/platform/dialogs.h"
 #include "composer/printing/print_job.h"
@@ -9,15 +18,6 @@
 #include "composer/shell/status_bar.h"
 #include "composer/shell/status_texts.h"
 #include "composer/shell/symbol_view.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFrame>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QToolButton>
 
 namespace cm {
 
@@ -72,7 +72,8 @@ void MainWindow::buildTitleArea(const MakerInfo& maker) {
     homePage_ = maker.homePage;
     homePageLink_ = place(new QLabel(this), "超级链接框1", 380, 30, 300, 18);
     homePageLink_->setAlignment(Qt::AlignCenter);
-    homePageLink_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(maker.homePage.toHtmlEscaped()));
+    homePageLink_->setText(
+        QStringLiteral("<a href=\"%1\">%1</a>").arg(maker.homePage.toHtmlEscaped()));
     homePageLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(homePageLink_, &QLabel::linkActivated, this, &MainWindow::openHomePage);
 
@@ -102,7 +103,8 @@ void MainWindow::buildTitleArea(const MakerInfo& maker) {
 
 void MainWindow::buildPreviewArea() {
     sizeLabel_ = place(new QLabel(this), "尺寸标签", 20, 70, kPreviewWidth, 18);
-    auto* frame = place(new QFrame(this), "外形框1", 14, 90, kPreviewWidth + 12, kPreviewHeight + 12);
+    auto* frame =
+        place(new QFrame(this), "外形框1", 14, 90, kPreviewWidth + 12, kPreviewHeight + 12);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     view_ = new SymbolView(this);

@@ -2,13 +2,13 @@
 // The composer's main window: title area, symbol preview, the two composition tabs, the print
 // and library buttons and the status bar.
 
-#include "composer/platform/services.h"
-#include "composer/shell/print_window_host.h"
-#include "composer/rendering/preview_canvas.h"
-#include "composer/rendering/symbol_style.h"
-
 #include <QWidget>
 #include <memory>
+
+#include "composer/platform/services.h"
+#include "composer/rendering/preview_canvas.h"
+#include "composer/rendering/symbol_style.h"
+#include "composer/shell/print_window_host.h"
 
 class QLabel;
 class QTabWidget;
@@ -45,7 +45,9 @@ public:
     void printSelection();
 
     // Where print jobs go; the system's default printer unless replaced.
-    void setPrinterFactory(PrinterFactory printers) { printWindow_.setPrinterFactory(std::move(printers)); }
+    void setPrinterFactory(PrinterFactory printers) {
+        printWindow_.setPrinterFactory(std::move(printers));
+    }
 
 signals:
     // "图形按钮3": the program ends with exit code 0.

@@ -8,7 +8,8 @@ MakerInfo readMakerInfo(const SettingsStore& settings) {
     return {
         settings.value(QStringLiteral("maker/notice"), QStringLiteral("codemaker 开发组 版权所有"))
             .toString(),
-        settings.value(QStringLiteral("maker/homePage"), QStringLiteral("https://codemaker.invalid/"))
+        settings
+            .value(QStringLiteral("maker/homePage"), QStringLiteral("https://codemaker.invalid/"))
             .toString(),
         settings.value(QStringLiteral("maker/mail"), QStringLiteral("team@codemaker.invalid"))
             .toString(),

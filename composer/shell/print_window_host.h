@@ -2,9 +2,9 @@
 // Shows the label-sheet window on the process-wide print job, modal over the main window, and
 // knows whether one is open.
 
-#include "composer/printing/print_target.h"
-
 #include <QPointer>
+
+#include "composer/printing/print_target.h"
 
 class QDialog;
 class QWidget;

@@ -1,10 +1,10 @@
 #include "composer/shell/splash_window.h"
 
-#include "composer/shell/maker_info.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include "composer/shell/maker_info.h"
 
 namespace cm {
 

@@ -1,15 +1,15 @@
 #include "composer/shell/startup.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "composer/platform/dialogs.h"
 #include "composer/platform/services.h"
 #include "composer/printing/print_job.h"
 #include "composer/shell/main_window.h"
 #include "composer/shell/maker_info.h"
 #include "composer/shell/splash_window.h"
-
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace cm {
 
@@ -41,7 +41,8 @@ int runComposer(StartupPorts& ports) {
     if (!window) {
         return 0;
     }
-    QObject::connect(window.get(), &MainWindow::exitRequested, qApp, [] { QCoreApplication::exit(0); });
+    QObject::connect(window.get(), &MainWindow::exitRequested, qApp,
+                     [] { QCoreApplication::exit(0); });
     window->show();
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
-#include "composer/rendering/symbol_preview.h"
 #include "composer/shell/composition_panel.h"
-#include "composer/symbology/barcode_kind.h"
-#include "tests/shell/shell_fakes.h"
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "composer/rendering/symbol_preview.h"
+#include "composer/symbology/barcode_kind.h"
+#include "tests/shell/shell_fakes.h"
 
 namespace cm::test {
 namespace {
@@ -30,7 +32,9 @@ protected:
     }
     QLineEdit* digits() { return control<QLineEdit>("条码字符编辑框"); }
     QString checkCaption() { return control<QLabel>("校验码标签")->text(); }
-    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const char* name) {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+    }
     // Chooses an item of a drop-down list with the keyboard, as a user does.
     void choose(const char* name, int index) {
         QComboBox* box = control<QComboBox>(name);
@@ -87,7 +91,8 @@ TEST_F(CompositionPanelTest, ChoosingUpcELimitsTheDigitsAndGreysTheMarkerOption)
     EXPECT_EQ(digits()->text(), QString());
     EXPECT_EQ(checkCaption(), QString());
     EXPECT_EQ(digits()->maxLength(), 6);
-    EXPECT_EQ(control<QGroupBox>("分组框2")->title(), QStringLiteral("输入6个数字,自动生成校验码:"));
+    EXPECT_EQ(control<QGroupBox>("分组框2")->title(),
+              QStringLiteral("输入6个数字,自动生成校验码:"));
     EXPECT_FALSE(markers->isEnabled());
     EXPECT_TRUE(markers->isChecked());
     choose("条码类型组合框1", kEan8);

@@ -15,19 +15,17 @@ class CheckDigitCaptionTest : public testing::TestWithParam<CheckDigitCase> {};
 
 TEST_P(CheckDigitCaptionTest, ShowsTheDigitOnlyForTheFullCount) {
     const CheckDigitCase& c = GetParam();
-    EXPECT_EQ(checkDigitCaption(c.kind, QString::fromLatin1(c.typed)), QString::fromLatin1(c.caption));
+    EXPECT_EQ(checkDigitCaption(c.kind, QString::fromLatin1(c.typed)),
+              QString::fromLatin1(c.caption));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CheckDigitCaptionTest,
-                         testing::Values(CheckDigitCase{0, "690123456789", "2"},
-                                         CheckDigitCase{0, "69012345678", ""},
-                                         CheckDigitCase{0, "", ""},
-                                         CheckDigitCase{1, "6901234", "1"},
-                                         CheckDigitCase{1, "690123456789", ""},
-                                         CheckDigitCase{2, "03600029145", "2"},
-                                         CheckDigitCase{3, "123456", "5"},
-                                         CheckDigitCase{3, "12345", ""},
-                                         CheckDigitCase{0, "000000000000", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CheckDigitCaptionTest,
+    testing::Values(CheckDigitCase{0, "690123456789", "2"}, CheckDigitCase{0, "69012345678", ""},
+                    CheckDigitCase{0, "", ""}, CheckDigitCase{1, "6901234", "1"},
+                    CheckDigitCase{1, "690123456789", ""}, CheckDigitCase{2, "03600029145", "2"},
+                    CheckDigitCase{3, "123456", "5"}, CheckDigitCase{3, "12345", ""},
+                    CheckDigitCase{0, "000000000000", "0"}));
 
 struct HeightTextCase {
     int magnification;
@@ -64,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CustomHeightCase{"", std::nullopt}, CustomHeightCase{".", std::nullopt}));
 
 TEST(FontListTest, AddsTheDefaultFacesTheSystemOnlySubstitutes) {
-    const QStringList items = fontListItems({QStringLiteral("DejaVu Sans"), QStringLiteral("宋体")});
+    const QStringList items =
+        fontListItems({QStringLiteral("DejaVu Sans"), QStringLiteral("宋体")});
     EXPECT_EQ(items, (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("宋体"),
                                   QStringLiteral("Arial")}));
 }

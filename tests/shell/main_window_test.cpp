@@ -1,10 +1,4 @@
-#include "composer/batch/batch_panel.h"
-#include "composer/printing/print_job.h"
-#include "composer/shell/composition_panel.h"
-#include "composer/shell/status_bar.h"
-#include "composer/shell/symbol_view.h"
-#include "composer/symbology/barcode_kind.h"
-#include "tests/shell/shell_fakes.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +10,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
+
+#include "composer/batch/batch_panel.h"
+#include "composer/printing/print_job.h"
+#include "composer/shell/composition_panel.h"
+#include "composer/shell/status_bar.h"
+#include "composer/shell/symbol_view.h"
+#include "composer/symbology/barcode_kind.h"
+#include "tests/shell/shell_fakes.h"
 
 namespace cm::test {
 namespace {
@@ -94,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"透明标签3", "Barwise", {}},
         ControlCase{"透明标签2", "本系统条码根据 GB 12904-2003《商品条码》标准编写", {}},
         ControlCase{"状版权框", "codemaker 开发组 版权所有", {}},
-        ControlCase{"超级链接框1", "<a href=\"https://codemaker.invalid/\">https://codemaker.invalid/</a>", {}},
+        ControlCase{"超级链接框1",
+                    "<a href=\"https://codemaker.invalid/\">https://codemaker.invalid/</a>",
+                    {}},
         ControlCase{"图形按钮1", "", {}}, ControlCase{"图形按钮2", "", {}},
         ControlCase{"图形按钮3", "", {}}, ControlCase{"外形框1", "", {}},
         ControlCase{"画板1", "", QRect(20, 96, 440, 374)}, ControlCase{"尺寸标签", "", {}},
@@ -162,7 +165,8 @@ TEST_F(MainWindowTest, StartsInItsInitialState) {
 TEST_F(MainWindowTest, PreviewShowsTheSymbolAndItsPrintSize) {
     compose(QStringLiteral("690123456789"));
     EXPECT_TRUE(window_->symbolLayout().symbolShown);
-    EXPECT_EQ(child<QLabel>(*window_, "尺寸标签")->text(), QStringLiteral("打印尺寸: 39 mm * 29 mm"));
+    EXPECT_EQ(child<QLabel>(*window_, "尺寸标签")->text(),
+              QStringLiteral("打印尺寸: 39 mm * 29 mm"));
     const QImage& shown = child<SymbolView>(*window_, "画板1")->image();
     EXPECT_EQ(shown.size(), QSize(440, 374));
     EXPECT_EQ(shown, window_->canvas().visible().image());
@@ -182,7 +186,8 @@ TEST_F(MainWindowTest, HelpStartsTheViewerOnTheRunFoldersHelpFile) {
 }
 
 TEST_F(MainWindowTest, NoticeAndLinkOpenTheHomePageFromTheSettings) {
-    rig_.settings.setValue(QStringLiteral("maker/homePage"), QStringLiteral("https://example.org/cm"));
+    rig_.settings.setValue(QStringLiteral("maker/homePage"),
+                           QStringLiteral("https://example.org/cm"));
     rig_.settings.setValue(QStringLiteral("maker/notice"), QStringLiteral("某某公司"));
     window_ = rig_.makeWindow();
     auto* notice = child<QLabel>(*window_, "状版权框");
@@ -190,8 +195,8 @@ TEST_F(MainWindowTest, NoticeAndLinkOpenTheHomePageFromTheSettings) {
     QTest::mouseClick(notice, Qt::LeftButton);
     QTest::mouseClick(notice, Qt::RightButton);
     emit child<QLabel>(*window_, "超级链接框1")->linkActivated(QStringLiteral("ignored"));
-    EXPECT_EQ(rig_.launcher.documents,
-              (QStringList{QStringLiteral("https://example.org/cm"), QStringLiteral("https://example.org/cm")}));
+    EXPECT_EQ(rig_.launcher.documents, (QStringList{QStringLiteral("https://example.org/cm"),
+                                                    QStringLiteral("https://example.org/cm")}));
 }
 
 TEST_F(MainWindowTest, ExitAsksForTheEndAndMinimiseMinimises) {

@@ -1,16 +1,16 @@
 #pragma once
 // Stand-ins for the system services the shell talks to, and a main window built on them.
 
+#include <QHash>
+#include <QTest>
+#include <memory>
+#include <vector>
+
 #include "composer/batch/random_source.h"
 #include "composer/platform/services.h"
 #include "composer/shell/main_window.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_run_folder.h"
-
-#include <QHash>
-#include <QTest>
-#include <memory>
-#include <vector>
 
 namespace cm::test {
 

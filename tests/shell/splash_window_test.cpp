@@ -1,11 +1,13 @@
-#include "composer/shell/maker_info.h"
 #include "composer/shell/splash_window.h"
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
-#include <gtest/gtest.h>
+
+#include "composer/shell/maker_info.h"
 
 namespace cm {
 namespace {
@@ -23,7 +25,8 @@ TEST(SplashWindowTest, ShowsPictureAndFourLinesEndingInTheVersion) {
     EXPECT_EQ(picture->pixmap().size(), QSize(549, 208));
     auto* text = splash.findChild<QLabel*>(QStringLiteral("版权文字"));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), QStringLiteral("某某条码工作室\nhttps://example.org/\nmail@example.org\n版本: 5.0 "));
+    EXPECT_EQ(text->text(),
+              QStringLiteral("某某条码工作室\nhttps://example.org/\nmail@example.org\n版本: 5.0 "));
     EXPECT_EQ(splash.closeTimer().interval(), 4000);
     EXPECT_EQ(splash.closeTimer().objectName(), QStringLiteral("时钟1"));
 }

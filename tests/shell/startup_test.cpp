@@ -1,9 +1,6 @@
-#include "composer/shell/composition_panel.h"
-#include "composer/shell/splash_window.h"
 #include "composer/shell/startup.h"
-#include "composer/shell/status_bar.h"
-#include "composer/shell/status_texts.h"
-#include "tests/shell/shell_fakes.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +9,14 @@
 #include <QLibraryInfo>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "composer/platform/digit_font.h"
+#include "composer/platform/instance_lock.h"
+#include "composer/shell/composition_panel.h"
+#include "composer/shell/splash_window.h"
+#include "composer/shell/status_bar.h"
+#include "composer/shell/status_texts.h"
+#include "tests/shell/shell_fakes.h"
 
 namespace cm::test {
 namespace {
@@ -67,7 +71,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndFillsTheWindow) {
     EXPECT_EQ(log_, (std::vector<std::string>{"marker", "font", "splash", "families"}));
     EXPECT_EQ(splashInterval_, 4000);
     EXPECT_TRUE(rig_.dialogs.messages().empty());
-    EXPECT_EQ(child<QComboBox>(*window, "字体组合框")->currentText(), QStringLiteral("OCR-B 10 BT"));
+    EXPECT_EQ(child<QComboBox>(*window, "字体组合框")->currentText(),
+              QStringLiteral("OCR-B 10 BT"));
     EXPECT_EQ(child<QComboBox>(*window, "字体组合框1")->currentText(), QStringLiteral("宋体"));
     auto* bar = child<PanelStatusBar>(*window, "状态条1");
     EXPECT_EQ(bar->partText(1), QStringLiteral(" Office LaserJet"));
@@ -103,6 +108,44 @@ TEST_F(StartupTest, ShowsTheModalSplashAndRunsUntilExit) {
     });
     EXPECT_EQ(runComposer(p), 0);
     EXPECT_TRUE(splashWasModal);
+}
+
+// The platform's own marker and font set-up, on temporary folders.
+class RealPortsTest : public StartupTest {
+protected:
+    StartupPorts realPorts(InstanceLock& marker) {
+        StartupPorts p = ports();
+        p.takeInstanceMarker = [&marker] { return marker.acquire(); };
+        p.installDigitFont = [this] {
+            setUpDigitFont(rig_.folder.path(), {locks_.filePath(QStringLiteral("fonts"))});
+        };
+        return p;
+    }
+    QString fontPath() const { return rig_.folder.filePath(kDigitFontFileName); }
+
+    TempRunFolder locks_;
+};
+
+TEST_F(RealPortsTest, SecondCopyWhileTheMarkerIsHeldWritesNoFont) {
+    InstanceLock first(locks_.path());
+    ASSERT_TRUE(first.acquire());
+    InstanceLock second(locks_.path());
+    StartupPorts p = realPorts(second);
+    EXPECT_EQ(runComposer(p), 0);
+    EXPECT_EQ(rig_.dialogs.messages().size(), 1u);
+    EXPECT_FALSE(QFile::exists(fontPath()));
+    EXPECT_TRUE(first.held());
+}
+
+TEST_F(RealPortsTest, DeletedFontFileIsWrittenAgainByteForByte) {
+    for (int start = 0; start < 2; ++start) {
+        InstanceLock marker(locks_.path());
+        StartupPorts p = realPorts(marker);
+        ASSERT_NE(startMainWindow(p), nullptr);
+        EXPECT_TRUE(marker.held());
+        EXPECT_EQ(rig_.folder.readFile(kDigitFontFileName), carriedDigitFont());
+        ASSERT_TRUE(QFile::remove(fontPath()));
+    }
 }
 
 struct DayCase {
