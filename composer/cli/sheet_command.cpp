@@ -4,6 +4,7 @@
 #include "composer/cli/command_line.h"
 #include "composer/cli/composer_commands.h"
 #include "composer/cli/picture_file.h"
+#include "composer/cli/quiet_progress.h"
 #include "composer/cli/sheet_options.h"
 #include "composer/cli/symbol_composer.h"
 #include "composer/cli/symbol_options.h"
@@ -17,16 +18,6 @@ const QString kCodeName = QStringLiteral("code");
 const QString kCodesName = QStringLiteral("codes");
 const QString kOutputName = QStringLiteral("output");
 const QString kPrintName = QStringLiteral("print");
-
-// Nobody watches and nobody stops a job started from a command line.
-class QuietProgress final : public PrintProgress {
-public:
-    void begin() override {}
-    void showPage(int, int) override {}
-    void letEventsRun() override {}
-    bool stopRequested() const override { return false; }
-    void finish() override {}
-};
 
 struct SheetCodes {
     int kind = 0;

@@ -7,6 +7,7 @@
 
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
+#include "composer/cli/quiet_progress.h"
 #include "composer/platform/surface.h"
 #include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
@@ -16,15 +17,6 @@
 
 namespace cm {
 namespace {
-
-class NoProgress final : public PrintProgress {
-public:
-    void begin() override {}
-    void showPage(int, int) override {}
-    void letEventsRun() override {}
-    bool stopRequested() const override { return false; }
-    void finish() override {}
-};
 
 SymbolStyle styleOfCode(const QString& code) {
     SymbolStyle style;
@@ -133,7 +125,7 @@ TEST_F(CliSheetTest, PagesAndDrawingAreThePrintWindows) {
         request.decorations = {layout.border, layout.cropLines, layout.cropPoints};
         request.pixelUnits = static_cast<int>(
             ImageSurface(1, 1, windowScreenDpi()).pixelsToUnits(1, LengthAxis::Horizontal));
-        NoProgress progress;
+        QuietProgress progress;
         {
             const std::unique_ptr<PrintTarget> target = pdfFileTarget(cli.path("window.pdf"));
             ASSERT_TRUE(printPages(target.get(), job, layout, request, progress).started);
