@@ -47,7 +47,7 @@ void previewA4Page(benchmark::State& state) {
     ImageSurface label(1, 1, 96);
     page.resize(page.unitsToPixels(21000, LengthAxis::Horizontal),
                 page.unitsToPixels(29700, LengthAxis::Vertical));
-    PreviewCanvas canvas{page, label, state.range(0) != 0};
+    LabelPreviewSurfaces canvas{page, label, state.range(0) != 0};
     for (auto _ : state) {
         page.clear();
         placeSlots(layout, 1, 1, [&](const SlotPlacement& slot) {

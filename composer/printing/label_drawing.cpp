@@ -197,7 +197,7 @@ void drawDecorations(Surface& surface, float x, float y, double width, double he
     }
 }
 
-void drawLabel(PreviewCanvas& canvas, const PrintJob& job, int ordinal, float x, float y,
+void drawLabel(LabelPreviewSurfaces& canvas, const PrintJob& job, int ordinal, float x, float y,
                const Decorations& decorations) {
     const double width = double(job.labelWidthMm) * 100;
     const double height = double(job.labelHeightMm) * 100;

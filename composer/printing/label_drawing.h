@@ -50,14 +50,14 @@ void drawDecorations(Surface& surface, float x, float y, double width, double he
                      const Decorations& decorations, bool forceOutline, const DecorationPen& pen);
 
 // The preview's page surface and label surface.
-struct PreviewCanvas {
+struct LabelPreviewSurfaces {
     ImageSurface& page;
     ImageSurface& label;
     bool quickPreview = false;
 };
 
 // Draws the label on the label surface, copies it onto the page at (x, y) and decorates it.
-void drawLabel(PreviewCanvas& canvas, const PrintJob& job, int ordinal, float x, float y,
+void drawLabel(LabelPreviewSurfaces& canvas, const PrintJob& job, int ordinal, float x, float y,
                const Decorations& decorations);
 // Straight onto the printer's page; false, drawing nothing, once the job was cancelled.
 bool drawLabel(PrintTarget& printer, const PrintJob& job, int ordinal, float x, float y,

@@ -500,7 +500,7 @@ void LabelPrintWindow::drawPreviewPage(int page) {
         std::max(1, surface.unitsToPixels(static_cast<long long>(layout_.sheetHeightMm() * 100),
                                           LengthAxis::Vertical)));
     surface.clear();
-    PreviewCanvas canvas{surface, *ui_->labelSurface, ui_->quickPreview->isChecked()};
+    LabelPreviewSurfaces canvas{surface, *ui_->labelSurface, ui_->quickPreview->isChecked()};
     const Decorations decorations{layout_.border, layout_.cropLines, layout_.cropPoints};
     placeSlots(layout_, page, page, [&](const SlotPlacement& slot) {
         drawLabel(canvas, job_, slot.ordinal, slot.x, slot.y, decorations);

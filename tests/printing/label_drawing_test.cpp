@@ -432,7 +432,7 @@ TEST(DrawLabelOnPreview, QuickPreviewShowsEmptyOutlines) {
         ImageSurface page(400, 400, 96);
         ImageSurface label(1, 1, 96);
         page.clear();
-        PreviewCanvas canvas{page, label, quick};
+        LabelPreviewSurfaces canvas{page, label, quick};
         drawLabel(canvas, job, 1, 1000, 1000, {});
         // 1000 units is 37.8 pixels at 96 dpi; the label is about 151 x 110 pixels.
         const QRect area(38, 38, 150, 109);
