@@ -55,9 +55,9 @@ int labelCount(const CommandLine& line, const PrintJob& job) {
     return asked.value_or(1);
 }
 
-// One pixel of the preview page, which the window draws at the screen's resolution.
+// One pixel of the preview page, which the window draws at its logical resolution.
 int previewPixelUnits() {
-    const ImageSurface page(1, 1, screenDpi());
+    const ImageSurface page(1, 1, screenLogicalDpi());
     return static_cast<int>(page.pixelsToUnits(1, LengthAxis::Horizontal));
 }
 

@@ -70,8 +70,9 @@ int positiveWholeArgument(const QString& text, const QString& option) {
     return value;
 }
 
-// As the window reads its size fields: the number of millimetres, held in tenths.
-float tenths(double mm) { return static_cast<float>(mm * 10); }
+// As the window reads its size fields: a single-precision number of millimetres, times ten in
+// single precision (Letter's 215.90 mm becomes 2158.9999 tenths, sent as 2158).
+float tenths(double mm) { return static_cast<float>(mm) * 10.0f; }
 
 }  // namespace
 

@@ -47,24 +47,17 @@ public:
     std::optional<Rgb> chooseColour(QWidget*, Rgb) override { return std::nullopt; }
 };
 
-// What a window on the primary screen sees: whole logical dots per inch, times the pixel ratio.
-struct ScreenResolution {
-    double dpi = 96;
-    double pixelRatio = 1;
-};
-
-ScreenResolution primaryScreenResolution() {
+double primaryScreenPixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    const double ratio = screen->devicePixelRatio();
-    return {qRound(screen->logicalDotsPerInchX()) * ratio, ratio};
+    return screen == nullptr ? 1.0 : screen->devicePixelRatio();
 }
 
 }  // namespace
 
-double screenDpi() { return primaryScreenResolution().dpi; }
+int screenLogicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 96 : qRound(screen->logicalDotsPerInchX());
+}
 
 double printDpiSetting(const SettingsStore& settings) {
     const double dpi = settings.value(QStringLiteral("picture/dpi"), kDefaultPrintDpi).toDouble();
@@ -84,10 +77,11 @@ struct SymbolComposer::Canvas {
 };
 
 SymbolComposer::SymbolComposer(double printDpi) : printDpi_(printDpi) {
-    const ScreenResolution screen = primaryScreenResolution();
-    canvas_ = std::make_unique<Canvas>(static_cast<int>(kPreviewWidth * screen.pixelRatio),
-                                       static_cast<int>(kPreviewHeight * screen.pixelRatio),
-                                       screen.dpi, printDpi);
+    // As the main window makes its preview: in device pixels, so a scaled desktop keeps true size.
+    const double ratio = primaryScreenPixelRatio();
+    canvas_ = std::make_unique<Canvas>(static_cast<int>(kPreviewWidth * ratio),
+                                       static_cast<int>(kPreviewHeight * ratio),
+                                       screenLogicalDpi() * ratio, printDpi);
 }
 
 SymbolComposer::~SymbolComposer() = default;

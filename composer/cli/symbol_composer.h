@@ -15,8 +15,8 @@ class SettingsStore;
 // The print resolution the main window draws its pictures at: the setting "picture/dpi".
 double printDpiSetting(const SettingsStore& settings);
 
-// The resolution a window on the primary screen draws at, in device pixels.
-double screenDpi();
+// The logical resolution of a window on the primary screen, in whole dots per inch.
+int screenLogicalDpi();
 
 // The digit font laid out and registered as the program does at start-up, and the Windows faces
 // mapped to their local twins.

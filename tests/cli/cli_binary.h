@@ -59,6 +59,11 @@ inline double windowScreenDpi() {
     return qRound(screen->logicalDotsPerInchX()) * screen->devicePixelRatio();
 }
 
+// The print window's preview page: the window's logical resolution.
+inline int windowLogicalDpi() {
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+}
+
 inline void registerProgramFonts() {
     installFontSubstitutions();
     setUpDigitFont(QStringLiteral(CODEMAKER_RUN_FOLDER), systemFontFolders());

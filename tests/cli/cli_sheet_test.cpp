@@ -124,7 +124,7 @@ TEST_F(CliSheetTest, PagesAndDrawingAreThePrintWindows) {
         PrintRequest request;
         request.decorations = {layout.border, layout.cropLines, layout.cropPoints};
         request.pixelUnits = static_cast<int>(
-            ImageSurface(1, 1, windowScreenDpi()).pixelsToUnits(1, LengthAxis::Horizontal));
+            ImageSurface(1, 1, windowLogicalDpi()).pixelsToUnits(1, LengthAxis::Horizontal));
         QuietProgress progress;
         {
             const std::unique_ptr<PrintTarget> target = pdfFileTarget(cli.path("window.pdf"));
