@@ -12,18 +12,12 @@
 #include "composer/platform/dialogs.h"
 #include "composer/rendering/magnification.h"
 #include "composer/shell/composition_rules.h"
+#include "composer/shell/form_placement.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 
 namespace {
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int width, int height) {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(x, y, width, height);
-    return widget;
-}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y, int width,
                 int height) {

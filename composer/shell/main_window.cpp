@@ -14,6 +14,7 @@
 #include "composer/printing/print_job.h"
 #include "composer/rendering/symbol_preview.h"
 #include "composer/shell/composition_panel.h"
+#include "composer/shell/form_placement.h"
 #include "composer/shell/maker_info.h"
 #include "composer/shell/status_bar.h"
 #include "composer/shell/status_texts.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr int kPreviewWidth = 440;
 constexpr int kPreviewHeight = 374;
 const QString kHelpFile = QStringLiteral("Barcodevexel.chm");
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int width, int height) {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(x, y, width, height);
-    return widget;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int x, int y) {
     return place(new QPushButton(QString::fromUtf8(text), parent), name, x, y, 104, 30);

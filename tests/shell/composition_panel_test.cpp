@@ -52,13 +52,6 @@ protected:
         QTest::keyClicks(edit, text);
     }
     const SymbolLayout& layout() const { return window_->symbolLayout(); }
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const auto& m : rig_.dialogs.messages()) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
     void composeEan13() {
         typeDigits(QStringLiteral("690123456789"));
         click("超级按钮1");
@@ -112,7 +105,7 @@ TEST_F(CompositionPanelTest, OptionAfterKindChangeRedrawsAndFindsNoDigits) {
     choose("条码类型组合框1", kEan8);
     EXPECT_TRUE(layout().symbolShown);  // the kind change itself does not redraw
     click("显示字符选择框");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{kMissingDigitsMessage});
+    EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{kMissingDigitsMessage});
     EXPECT_FALSE(layout().symbolShown);
     EXPECT_EQ(window_->canvas().visible().image().pixelColor(220, 187), QColor(Qt::white));
 }
@@ -171,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ApplyBarHeightTest,
 
 TEST_F(CompositionPanelTest, ApplyWithNothingComposedShowsThePreviewsMessage) {
     click("按钮1");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{kMissingDigitsMessage});
+    EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{kMissingDigitsMessage});
     EXPECT_EQ(window_->compositionPanel().customBarHeight(), 2285);
 }
 

@@ -37,13 +37,6 @@ protected:
         QTest::keyClicks(child<QLineEdit>(*window_, "条码字符编辑框"), digits);
         click("超级按钮1");
     }
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const auto& m : rig_.dialogs.messages()) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
     // Runs `inspect` once the print window is up and waiting, then closes it.
     void whenPrintWindowOpens(std::function<void()> inspect) {
         auto* watch = new QTimer(window_.get());
@@ -260,7 +253,8 @@ TEST_F(MainWindowTest, SavePictureThatCannotBeWrittenIsReported) {
 
 TEST_F(MainWindowTest, PrintWithNothingShownRefuses) {
     click("超级按钮5");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("没有要打印的条码！")});
+    EXPECT_EQ(messageTexts(rig_.dialogs),
+              std::vector<QString>{QStringLiteral("没有要打印的条码！")});
 }
 
 TEST_F(MainWindowTest, PrintSingleOpensThePrintWindowOnASnapshot) {
@@ -306,7 +300,8 @@ TEST_F(BatchWiringTest, BatchKindChoiceRunsTheKindChange) {
 
 TEST_F(BatchWiringTest, PrintSelectionWithNoneCheckedRefuses) {
     click("超级按钮6");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("没有要打印的条码！")});
+    EXPECT_EQ(messageTexts(rig_.dialogs),
+              std::vector<QString>{QStringLiteral("没有要打印的条码！")});
     EXPECT_TRUE(printJob().codes.isEmpty());
 }
 

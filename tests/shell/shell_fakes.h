@@ -85,6 +85,14 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+inline std::vector<QString> messageTexts(const ScriptedDialogs& dialogs) {
+    std::vector<QString> texts;
+    for (const auto& m : dialogs.messages()) {
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
 template <typename W>
 W* child(QWidget& parent, const char* name) {
     return parent.findChild<W*>(QString::fromUtf8(name));
