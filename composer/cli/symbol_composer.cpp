@@ -76,7 +76,7 @@ struct SymbolComposer::Canvas {
     NoUserDialogs dialogs;
 };
 
-SymbolComposer::SymbolComposer(double printDpi) : printDpi_(printDpi) {
+SymbolComposer::SymbolComposer(double printDpi) {
     // As the main window makes its preview: in device pixels, so a scaled desktop keeps true size.
     const double ratio = primaryScreenPixelRatio();
     canvas_ = std::make_unique<Canvas>(static_cast<int>(kPreviewWidth * ratio),

@@ -35,13 +35,11 @@ public:
     const SymbolLayout& layout() const { return layout_; }
     // The picture of the last draw as an image, at the print resolution.
     const QImage& picture() const;
-    double printDpi() const { return printDpi_; }
 
 private:
     struct Canvas;
     std::unique_ptr<Canvas> canvas_;
     SymbolLayout layout_;
-    double printDpi_;
 };
 
 }  // namespace cm
