@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -334,7 +335,12 @@ TEST_F(BatchWiringTest, SelectedRowIsComposedAndDrawn) {
     generateEan8Run();
     const QString code = window_->batchPanel().checkedCodes().at(1);
     window_->compositionPanel().selectKind(kEan13, true);
-    emit window_->batchPanel().codeSelected(code);
+    window_->show();
+    child<QTabWidget>(*window_, "新选择夹1")->setCurrentIndex(1);
+    auto* list = child<QAbstractItemView>(*window_, "超级列表框1");
+    ASSERT_NE(list, nullptr);
+    const QRect typeCell = list->visualRect(list->model()->index(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, typeCell.center());
     EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(), kEan8);
     EXPECT_EQ(window_->compositionPanel().composedCode(), code);
     EXPECT_TRUE(window_->symbolLayout().symbolShown);
