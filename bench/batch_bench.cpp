@@ -10,7 +10,7 @@
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
-#include "composer/platform/dialogs.h"
+#include "composer/platform/unattended_dialogs.h"
 #include "composer/platform/event_pump.h"
 #include "composer/platform/services.h"
 #include "composer/symbology/barcode_kind.h"
@@ -22,30 +22,6 @@ constexpr int kRunLength = 100000;
 const QString kStart = QStringLiteral("690123400000");
 
 // Every message answered Ok without a window, every other dialog cancelled.
-class SilentDialogs final : public Dialogs {
-public:
-    MessageAnswer message(QWidget*, const QString&, MessageIcon, const QString&,
-                          MessageButtons) override {
-        return MessageAnswer::Ok;
-    }
-    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&,
-                                 bool) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFile(QWidget*, const QString&, const FileFilter&,
-                                    const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(QWidget*, const QString&, const FileFilter&,
-                                    const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<Rgb> chooseColour(QWidget*, Rgb) override { return std::nullopt; }
-};
 
 class NoLauncher final : public Launcher {
 public:
@@ -84,7 +60,7 @@ BENCHMARK(shuffle)->Unit(benchmark::kMillisecond);
 
 // The whole press of "生成" on a shown tab, shuffled or not.
 void generateOnTheTab(benchmark::State& state) {
-    SilentDialogs dialogs;
+    UnattendedDialogs dialogs;
     NoLauncher launcher;
     ClockSeededRandom random;
     BatchPanel panel(dialogs, launcher, random);
@@ -103,14 +79,3 @@ BENCHMARK(generateOnTheTab)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cm
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

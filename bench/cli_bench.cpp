@@ -94,15 +94,3 @@ BENCHMARK(sheetCommand)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace cm
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    cm::prepareFonts(QStringLiteral(CODEMAKER_RUN_FOLDER));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -42,14 +42,3 @@ BENCHMARK(pictureOnly)->Arg(600)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cm
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,6 +20,7 @@
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
 #include "composer/batch/separator_dialog.h"
+#include "composer/platform/wait_cursor.h"
 #include "composer/platform/dialogs.h"
 #include "composer/platform/event_pump.h"
 #include "composer/platform/gbk_text.h"
@@ -31,15 +32,6 @@ namespace cm {
 namespace {
 
 const FileFilter kTextFileFilter{QStringLiteral("文本文件(TXT)|*.txt"), QStringLiteral("*.txt")};
-
-// The wait cursor for one scope, restored however the scope is left.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString kindName(int kind) {
     const auto name = kBarcodeKinds[static_cast<std::size_t>(kind)].name;

@@ -25,7 +25,7 @@ void printUsage(QTextStream& stream) {
     stream << "usage: codemaker-cli COMMAND [ARGS]\n"
               "       codemaker-cli COMMAND --help\n\ncommands:\n";
     for (const CliCommand& command : kCommands) {
-        stream << "  " << QString::fromUtf8(command.name).leftJustified(10) << command.summary
+        stream << "  " << QString::fromUtf8(command.name).leftJustified(13) << command.summary
                << "\n";
     }
 }

@@ -6,14 +6,12 @@
 #include <QString>
 #include <memory>
 
+#include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_style.h"
 
 namespace cm {
 
 class SettingsStore;
-
-// The print resolution the main window draws its pictures at: the setting "picture/dpi".
-double printDpiSetting(const SettingsStore& settings);
 
 // The logical resolution of a window on the primary screen, in whole dots per inch.
 int screenLogicalDpi();

@@ -36,6 +36,10 @@ ImageSurface::ImageSurface(int widthPixels, int heightPixels, double dpi)
 ImageSurface::~ImageSurface() = default;
 
 void ImageSurface::resize(int widthPixels, int heightPixels) {
+    // The preview resizes its boards to the same size on every draw; keep the pixels as they are.
+    if (image_.width() == widthPixels && image_.height() == heightPixels) {
+        return;
+    }
     QImage grown = blankImage(widthPixels, heightPixels, dpi_);
     if (!grown.isNull() && !image_.isNull()) {
         QPainter painter(&grown);

@@ -26,6 +26,7 @@
 #include <array>
 #include <string_view>
 
+#include "composer/platform/wait_cursor.h"
 #include "composer/platform/date_text.h"
 #include "composer/platform/dialogs.h"
 #include "composer/platform/text_numbers.h"
@@ -51,14 +52,6 @@ inline constexpr std::array<ZoomChoice, 4> kZoomChoices{{
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 float fieldNumber(const QLineEdit* field) {
     return static_cast<float>(numberFromText(field->text()));

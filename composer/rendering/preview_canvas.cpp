@@ -1,6 +1,13 @@
 #include "composer/rendering/preview_canvas.h"
 
+#include "composer/platform/services.h"
+
 namespace cm {
+
+double printDpiSetting(const SettingsStore& settings) {
+    const double dpi = settings.value(QStringLiteral("picture/dpi"), kDefaultPrintDpi).toDouble();
+    return dpi > 0 ? dpi : kDefaultPrintDpi;
+}
 
 PreviewCanvas::PreviewCanvas(int visibleWidthPixels, int visibleHeightPixels, double screenDpi,
                              double printDpi)

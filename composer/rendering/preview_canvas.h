@@ -5,9 +5,18 @@
 
 namespace cm {
 
+class SettingsStore;
+
 // Pictures are drawn at a print resolution so that they scan and print at true size; the visible
 // preview shows the same drawing scaled to the screen.
 inline constexpr double kDefaultPrintDpi = 600;
+
+// The main window's visible preview (画板1), in screen pixels.
+inline constexpr int kPreviewWidth = 440;
+inline constexpr int kPreviewHeight = 374;
+
+// The print resolution pictures are drawn at: the setting "picture/dpi".
+double printDpiSetting(const SettingsStore& settings);
 
 class PreviewCanvas {
 public:

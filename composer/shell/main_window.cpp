@@ -24,8 +24,6 @@ namespace cm {
 
 namespace {
 
-constexpr int kPreviewWidth = 440;
-constexpr int kPreviewHeight = 374;
 const QString kHelpFile = QStringLiteral("Barcodevexel.chm");
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int x, int y) {
@@ -106,11 +104,9 @@ void MainWindow::buildPreviewArea() {
 
     // The visible board is made in device pixels, so a scaled desktop still shows true size.
     const double ratio = devicePixelRatioF();
-    const double printDpi =
-        services_.settings.value(QStringLiteral("picture/dpi"), kDefaultPrintDpi).toDouble();
     canvas_ = std::make_unique<PreviewCanvas>(
         static_cast<int>(kPreviewWidth * ratio), static_cast<int>(kPreviewHeight * ratio),
-        logicalDpiX() * ratio, printDpi > 0 ? printDpi : kDefaultPrintDpi);
+        logicalDpiX() * ratio, printDpiSetting(services_.settings));
 
     connect(button(this, "超级按钮4", "保存图片", 20, 490), &QPushButton::clicked, this,
             &MainWindow::savePicture);

@@ -24,6 +24,8 @@ std::optional<T> take(std::optional<ScriptedDialogs::Answer> answer, const char*
 
 }  // namespace
 
+void ScriptedDialogs::queue(Answer answer) { answers_.push_back(std::move(answer)); }
+
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next() {
     if (answers_.empty()) {
         return std::nullopt;

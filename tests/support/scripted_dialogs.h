@@ -18,7 +18,7 @@ public:
     struct Cancel {};
     using Answer = std::variant<MessageAnswer, QString, QFont, Rgb, Cancel>;
 
-    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    void queue(Answer answer);
     const std::vector<Message>& messages() const { return messages_; }
     // Every prompt of input boxes and captions of file dialogs, in order.
     const std::vector<QString>& prompts() const { return prompts_; }
