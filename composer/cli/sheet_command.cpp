@@ -4,7 +4,7 @@
 #include "composer/cli/command_line.h"
 #include "composer/cli/composer_commands.h"
 #include "composer/cli/picture_file.h"
-#include "composer/cli/quiet_progress.h"
+#include "composer/printing/page_printing.h"
 #include "composer/cli/sheet_options.h"
 #include "composer/cli/symbol_composer.h"
 #include "composer/cli/symbol_options.h"
@@ -66,7 +66,7 @@ PrintOutcome printSheets(PrintTarget* target, const PrintJob& job, SheetLayout& 
     PrintRequest request;
     request.decorations = decorations;
     request.pixelUnits = previewPixelUnits();
-    QuietProgress progress;
+    SilentPrintProgress progress;
     return printPages(target, job, layout, request, progress);
 }
 

@@ -31,7 +31,9 @@ struct Box {
     }
 };
 
-void drawOutline(Surface& board, const Box& box) {
+}  // namespace
+
+void drawSymbolFrame(Surface& board, const UnitRect& box) {
     auto& attributes = board.attributes();
     attributes.fillKind = FillKind::None;
     attributes.penColour = kOutlineColour;
@@ -49,8 +51,6 @@ void drawOutline(Surface& board, const Box& box) {
         board.line(toUnits(x + outward), toUnits(box.bottom), toUnits(x), toUnits(box.bottom));
     }
 }
-
-}  // namespace
 
 void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& layout) {
     auto& attributes = board.attributes();
@@ -111,7 +111,7 @@ void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& la
     rect.left += start.left - box.left;
     rect.right += start.left - box.left;
 
-    drawOutline(board, box);
+    drawSymbolFrame(board, UnitRect{box.left, box.top, box.right, box.bottom});
 
     layout.magnificationIndex = style.magnificationIndex;
     layout.kind = style.kind;

@@ -16,6 +16,9 @@ inline constexpr int kCornerMarkLength = 300;
 // Draws on the board and fills every field of the layout but `symbolShown` and `picture`.
 void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& layout);
 
+// The dotted outline and the corner marks around the box.
+void drawSymbolFrame(Surface& surface, const UnitRect& box);
+
 // "打印尺寸: 39 mm * 29 mm": the box in whole millimetres, truncated.
 QString printSizeText(const UnitRect& box);
 

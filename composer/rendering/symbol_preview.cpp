@@ -49,6 +49,9 @@ std::optional<QString> drawSymbolPreview(const SymbolStyle& style, PreviewCanvas
     layout.symbolShown = true;
     drawSymbolPicture(style, canvas, layout);
     canvas.board().copyTo(canvas.visible());
+    // The board's one-pixel frame lines vanish when scaled down to the screen: draw them again
+    // at the screen's own resolution.
+    drawSymbolFrame(canvas.visible(), layout.box);
     return printSizeText(layout.box);
 }
 

@@ -7,7 +7,7 @@
 
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
-#include "composer/cli/quiet_progress.h"
+#include "composer/printing/page_printing.h"
 #include "composer/platform/surface.h"
 #include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
@@ -125,7 +125,7 @@ TEST_F(CliSheetTest, PagesAndDrawingAreThePrintWindows) {
         request.decorations = {layout.border, layout.cropLines, layout.cropPoints};
         request.pixelUnits = static_cast<int>(
             ImageSurface(1, 1, windowLogicalDpi()).pixelsToUnits(1, LengthAxis::Horizontal));
-        QuietProgress progress;
+        SilentPrintProgress progress;
         {
             const std::unique_ptr<PrintTarget> target = pdfFileTarget(cli.path("window.pdf"));
             ASSERT_TRUE(printPages(target.get(), job, layout, request, progress).started);

@@ -4,14 +4,13 @@
 
 #include <QImage>
 
+#include "composer/rendering/framed_symbol.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace cm {
 namespace {
 
-// The main window's preview: 440 x 374 pixels on a 96-dpi screen.
-constexpr int kPreviewWidth = 440;
-constexpr int kPreviewHeight = 374;
+// The main window's preview on a 96-dpi screen.
 constexpr double kScreenDpi = 96;
 
 SymbolStyle ean13Style() {
@@ -56,6 +55,22 @@ TEST(SymbolPreview, DrawsThePictureAtThePrintResolution) {
     EXPECT_EQ(picture.dotsPerMeterX(), qRound(600 / 0.0254));
     EXPECT_EQ(picture.dotsPerMeterY(), qRound(600 / 0.0254));
     EXPECT_GT(darkPixels(picture), 0);
+}
+
+// One-pixel lines of the print-resolution board would vanish in the scaled-down copy.
+TEST(SymbolPreview, TheVisiblePreviewShowsTheFrameLines) {
+    Preview p;
+    p.draw(ean13Style());
+    const ImageSurface& visible = p.canvas.visible();
+    const UnitRect& box = p.layout.box;
+    const int y = visible.unitsToPixels(static_cast<long long>(box.top) - kCornerMarkLength / 2,
+                                        LengthAxis::Vertical);
+    const int x = visible.unitsToPixels(static_cast<long long>(box.left), LengthAxis::Horizontal);
+    bool cornerMark = false;
+    for (int dx = -1; dx <= 1; ++dx) {
+        cornerMark = cornerMark || (visible.image().pixel(x + dx, y) & 0xFFFFFFu) == kCornerMarkColour;
+    }
+    EXPECT_TRUE(cornerMark) << "no corner mark above the top-left corner at pixel " << x << "," << y;
 }
 
 TEST(SymbolPreview, NoCheckDigitWarnsAndLeavesThePreviewBlank) {
