@@ -18,7 +18,8 @@ QString checkDigitCaption(int kind, const QString& typed) {
     if (kind < 0 || kind >= kKindCount || typed.size() != kBarcodeKinds[kind].typedDigits) {
         return {};
     }
-    return QString::number(checkDigit(kind, typed.toStdString()));
+    // One byte per character, so a character that is no digit counts once, as 0, in its place.
+    return QString::number(checkDigit(kind, typed.toLatin1().toStdString()));
 }
 
 QString barHeightText(int index) {

@@ -15,7 +15,7 @@ class CheckDigitCaptionTest : public testing::TestWithParam<CheckDigitCase> {};
 
 TEST_P(CheckDigitCaptionTest, ShowsTheDigitOnlyForTheFullCount) {
     const CheckDigitCase& c = GetParam();
-    EXPECT_EQ(checkDigitCaption(c.kind, QString::fromLatin1(c.typed)),
+    EXPECT_EQ(checkDigitCaption(c.kind, QString::fromUtf8(c.typed)),
               QString::fromLatin1(c.caption));
 }
 
@@ -25,7 +25,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckDigitCase{0, "", ""}, CheckDigitCase{1, "6901234", "1"},
                     CheckDigitCase{1, "690123456789", ""}, CheckDigitCase{2, "03600029145", "2"},
                     CheckDigitCase{3, "123456", "5"}, CheckDigitCase{3, "12345", ""},
-                    CheckDigitCase{0, "000000000000", "0"}));
+                    CheckDigitCase{0, "000000000000", "0"},
+                    // A character that is no digit counts as one 0 in its own place.
+                    CheckDigitCase{0, "6中0123456789", "9"}, CheckDigitCase{0, "6x0123456789", "9"}));
 
 struct HeightTextCase {
     int magnification;
