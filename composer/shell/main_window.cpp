@@ -189,12 +189,19 @@ void MainWindow::savePicture() {
 
 void MainWindow::printSingle() {
     printWindow_.closeOpenWindow();
-    if (!layout_.symbolShown) {
+    // The label takes the composed code but its measures from the drawn symbol: a code of
+    // another kind composed since the last draw is drawn first, so both belong together.
+    const SymbolStyle style = panel_->style();
+    if (layout_.symbolShown && !style.checkDigit.isEmpty() && style.kind != layout_.kind) {
+        drawSymbolPreview();
+    }
+    // Digits left incomplete since the last draw are no code to print.
+    if (!layout_.symbolShown || style.checkDigit.isEmpty()) {
         services_.dialogs.message(this, QStringLiteral("没有要打印的条码！"),
                                   MessageIcon::Exclamation);
         return;
     }
-    snapshotPrintJob(layout_, panel_->style());
+    snapshotPrintJob(layout_, style);
     printWindow_.openOver(this);
 }
 

@@ -273,6 +273,61 @@ TEST_F(MainWindowTest, PrintSingleOpensThePrintWindowOnASnapshot) {
     EXPECT_TRUE(rig_.dialogs.messages().empty());
 }
 
+// What the user does between drawing the EAN-13 symbol of 690123456789 and "打印条码".
+struct StaleCase {
+    const char* what;
+    int kind;  // chosen in the kind list; -1 keeps EAN-13
+    const char* typed;
+    bool backspace;
+    const char* printedCode;  // nullptr: refused
+    float labelWidthMm;
+};
+
+class PrintAfterEditTest : public MainWindowTest, public testing::WithParamInterface<StaleCase> {};
+
+TEST_P(PrintAfterEditTest, PrintsOnlyACompleteCodeOnItsOwnSymbol) {
+    const StaleCase& c = GetParam();
+    compose(QStringLiteral("690123456789"));
+    auto* kinds = child<QComboBox>(*window_, "条码类型组合框1");
+    if (c.kind >= 0) {
+        QTest::keyClick(kinds, Qt::Key_Home);
+        for (int i = 0; i < c.kind; ++i) {
+            QTest::keyClick(kinds, Qt::Key_Down);
+        }
+        ASSERT_EQ(kinds->currentIndex(), c.kind);
+    }
+    auto* digits = child<QLineEdit>(*window_, "条码字符编辑框");
+    QTest::keyClicks(digits, QString::fromLatin1(c.typed));
+    if (c.backspace) {
+        QTest::keyClick(digits, Qt::Key_Backspace);
+    }
+    PrintJob seen;
+    whenPrintWindowOpens([&seen] { seen = printJob(); });
+    click("超级按钮5");
+    if (c.printedCode == nullptr) {
+        EXPECT_FALSE(printWindowSeen_) << c.what;
+        EXPECT_EQ(messageTexts(rig_.dialogs),
+                  std::vector<QString>{QStringLiteral("没有要打印的条码！")})
+            << c.what;
+        return;
+    }
+    ASSERT_TRUE(printWindowSeen_) << c.what;
+    ASSERT_NE(barcodeElement(seen), nullptr);
+    EXPECT_EQ(barcodeElement(seen)->code, QString::fromLatin1(c.printedCode)) << c.what;
+    EXPECT_FLOAT_EQ(seen.labelWidthMm, c.labelWidthMm) << c.what;
+    EXPECT_EQ(window_->symbolLayout().kind, barcodeElement(seen)->codeKind) << c.what;
+    EXPECT_TRUE(rig_.dialogs.messages().empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PrintAfterEditTest,
+    testing::Values(
+        StaleCase{"nothing changed", -1, "", false, "6901234567892", 39.93f},
+        StaleCase{"a deleted digit", -1, "", true, nullptr, 0},
+        StaleCase{"a kind change empties the digits", kUpcE, "", false, nullptr, 0},
+        // 91 modules of 0.33 mm: the EAN-8 box, not the EAN-13 one still on screen.
+        StaleCase{"an EAN-8 code composed since", kEan8, "6901234", false, "69012341", 30.03f}));
+
 class BatchWiringTest : public MainWindowTest {
 protected:
     // Three ascending EAN-8 codes in the batch list, all checked.
