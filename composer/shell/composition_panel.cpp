@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "composer/platform/dialogs.h"
 #include "composer/rendering/magnification.h"
@@ -110,8 +111,9 @@ void CompositionPanel::buildControls() {
 }
 
 void CompositionPanel::connectEvents() {
-    // "activated" only: selecting a kind from code must not run the kind change.
-    connect(kindBox_, &QComboBox::activated, this, &CompositionPanel::runKindChange);
+    // A change of selection only: picking the kind already shown keeps the digits. Selecting a
+    // kind from code blocks this and runs the kind change only when asked to.
+    connect(kindBox_, &QComboBox::currentIndexChanged, this, &CompositionPanel::runKindChange);
     connect(digitEdit_, &QLineEdit::textChanged, this, &CompositionPanel::updateCheckDigit);
     connect(magnificationBox_, &QComboBox::currentIndexChanged, this,
             &CompositionPanel::magnificationChosen);
@@ -197,7 +199,10 @@ QString CompositionPanel::composedCode() const {
 }
 
 void CompositionPanel::selectKind(int kind, bool runChange) {
-    kindBox_->setCurrentIndex(kind);
+    {
+        const QSignalBlocker quiet(kindBox_);
+        kindBox_->setCurrentIndex(kind);
+    }
     if (runChange) {
         runKindChange();
     }

@@ -93,6 +93,15 @@ TEST_F(CompositionPanelTest, ChoosingUpcELimitsTheDigitsAndGreysTheMarkerOption)
     EXPECT_EQ(digits()->maxLength(), 7);
 }
 
+TEST_F(CompositionPanelTest, PickingTheKindAlreadyShownKeepsTheDigits) {
+    typeDigits(QStringLiteral("690123456789"));
+    QComboBox* kinds = control<QComboBox>("条码类型组合框1");
+    // What the drop-down's list reports when the user clicks the item already selected.
+    emit kinds->activated(kEan13);
+    EXPECT_EQ(digits()->text(), QStringLiteral("690123456789"));
+    EXPECT_EQ(checkCaption(), QStringLiteral("2"));
+}
+
 TEST_F(CompositionPanelTest, KindSelectedFromCodeKeepsTheDigits) {
     typeDigits(QStringLiteral("690123"));
     window_->compositionPanel().selectKind(kUpcE, false);
