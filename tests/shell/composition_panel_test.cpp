@@ -35,13 +35,9 @@ protected:
     void click(const char* name) {
         QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
     }
-    // Chooses an item of a drop-down list with the keyboard, as a user does.
     void choose(const char* name, int index) {
         QComboBox* box = control<QComboBox>(name);
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(box, Qt::Key_Down);
-        }
+        chooseItem(box, index);
         ASSERT_EQ(box->currentIndex(), index);
     }
     void typeDigits(const QString& text) { QTest::keyClicks(digits(), text); }

@@ -290,10 +290,7 @@ TEST_P(PrintAfterEditTest, PrintsOnlyACompleteCodeOnItsOwnSymbol) {
     compose(QStringLiteral("690123456789"));
     auto* kinds = child<QComboBox>(*window_, "条码类型组合框1");
     if (c.kind >= 0) {
-        QTest::keyClick(kinds, Qt::Key_Home);
-        for (int i = 0; i < c.kind; ++i) {
-            QTest::keyClick(kinds, Qt::Key_Down);
-        }
+        chooseItem(kinds, c.kind);
         ASSERT_EQ(kinds->currentIndex(), c.kind);
     }
     auto* digits = child<QLineEdit>(*window_, "条码字符编辑框");

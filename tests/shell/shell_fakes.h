@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the system services the shell talks to, and a main window built on them.
 
+#include <QComboBox>
 #include <QHash>
 #include <QTest>
 #include <memory>
@@ -82,6 +83,14 @@ struct ShellRig {
 inline void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Chooses an item of a drop-down list with the keyboard, as a user does.
+inline void chooseItem(QComboBox* box, int index) {
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(box, Qt::Key_Down);
     }
 }
 
