@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckDigitCase{3, "123456", "5"}, CheckDigitCase{3, "12345", ""},
                     CheckDigitCase{0, "000000000000", "0"},
                     // A character that is no digit counts as one 0 in its own place.
-                    CheckDigitCase{0, "6中0123456789", "9"}, CheckDigitCase{0, "6x0123456789", "9"}));
+                    CheckDigitCase{0, "6中0123456789", "9"},
+                    CheckDigitCase{0, "6x0123456789", "9"}));
 
 struct HeightTextCase {
     int magnification;

@@ -318,12 +318,12 @@ TEST_P(PrintAfterEditTest, PrintsOnlyACompleteCodeOnItsOwnSymbol) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, PrintAfterEditTest,
-    testing::Values(
-        StaleCase{"nothing changed", -1, "", false, "6901234567892", 39.93f},
-        StaleCase{"a deleted digit", -1, "", true, nullptr, 0},
-        StaleCase{"a kind change empties the digits", kUpcE, "", false, nullptr, 0},
-        // 91 modules of 0.33 mm: the EAN-8 box, not the EAN-13 one still on screen.
-        StaleCase{"an EAN-8 code composed since", kEan8, "6901234", false, "69012341", 30.03f}));
+    testing::Values(StaleCase{"nothing changed", -1, "", false, "6901234567892", 39.93f},
+                    StaleCase{"a deleted digit", -1, "", true, nullptr, 0},
+                    StaleCase{"a kind change empties the digits", kUpcE, "", false, nullptr, 0},
+                    // 91 modules of 0.33 mm: the EAN-8 box, not the EAN-13 one still on screen.
+                    StaleCase{"an EAN-8 code composed since", kEan8, "6901234", false, "69012341",
+                              30.03f}));
 
 class BatchWiringTest : public MainWindowTest {
 protected:
