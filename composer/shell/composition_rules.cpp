@@ -46,7 +46,7 @@ QStringList fontListItems(const QStringList& families) {
 }
 
 QString digitFontChoice(const QStringList& items) {
-    return items.contains(kDigitFont) ? kDigitFont : kDigitFontFallback;
+    return items.contains(kDigitFontFamily) ? kDigitFontFamily : kDigitFontFallback;
 }
 
 }  // namespace cm

@@ -5,9 +5,10 @@
 #include <QStringList>
 #include <optional>
 
+#include "composer/platform/digit_font.h"
+
 namespace cm {
 
-inline const QString kDigitFont = QStringLiteral("OCR-B 10 BT");
 inline const QString kDigitFontFallback = QStringLiteral("Arial");
 inline const QString kTextFont = QStringLiteral("宋体");
 
