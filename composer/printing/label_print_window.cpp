@@ -26,10 +26,10 @@
 #include <array>
 #include <string_view>
 
-#include "composer/platform/wait_cursor.h"
 #include "composer/platform/date_text.h"
 #include "composer/platform/dialogs.h"
 #include "composer/platform/text_numbers.h"
+#include "composer/platform/wait_cursor.h"
 #include "composer/printing/picture_box.h"
 #include "composer/printing/print_progress_window.h"
 
@@ -535,7 +535,11 @@ void LabelPrintWindow::showPreview() {
         horizontal->setRange(0, std::max(0, w - horizontal->width() + horizontal->height()));
     }
     setUpdatesEnabled(true);
-    ui_->picture->setFocus();
+    // A setting field redraws the preview at every keystroke; taking its focus would send the
+    // rest of the typed number to the picture.
+    if (qobject_cast<QLineEdit*>(focusWidget()) == nullptr) {
+        ui_->picture->setFocus();
+    }
 }
 
 void LabelPrintWindow::redraw() { drawPreviewPage(currentPage_); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -11,7 +12,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
+#include <string>
 
 #include "composer/printing/print_progress_window.h"
 #include "tests/printing/print_window_rig.h"
@@ -155,6 +158,38 @@ TEST(LabelPrintWindow, StartPositionLeavesSlotsEmptyOnPageOne) {
     // Below 1 counts as 1: every label still appears.
     child<QLineEdit>(*window, "打印起始位置编辑框")->setText(QStringLiteral("0"));
     EXPECT_EQ(entriesPerPage(*window), (std::vector<int>{10, 2}));
+}
+
+TEST(LabelPrintWindow, TypingASettingKeepsTheFocusInItsField) {
+    PrintWindowRig rig;
+    PrintJob job = smallLabelJob({});
+    auto window = rig.open(job);
+    window->show();
+    window->activateWindow();
+    const struct {
+        const char* field;
+        const char* typed;
+    } cases[] = {{"水平间距编辑框", "1.50"},   {"垂直间距编辑框", "2.25"},
+                 {"顶边位置编辑框", "3.75"},   {"左边位置编辑框", "4.5"},
+                 {"打印起始位置编辑框", "12"}, {"标签数量编辑框", "120"}};
+    for (const auto& c : cases) {
+        auto* field = child<QLineEdit>(*window, c.field);
+        field->setFocus();
+        field->clear();
+        // Every key goes where the focus is, as a keyboard's would.
+        for (const char key : std::string(c.typed)) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed)) << c.field;
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.field;
+    }
+    EXPECT_EQ(window->sheetLayout().labelCount, 120);
+
+    // A new zoom hands the focus to the picture.
+    child<QComboBox>(*window, "缩放组合框")->setFocus();
+    child<QComboBox>(*window, "缩放组合框")->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(*window, "图片框1"));
+    window->hide();
 }
 
 TEST(LabelPrintWindow, SeveralCodesLockTheCountField) {
