@@ -206,6 +206,8 @@ void CompositionPanel::selectKind(int kind, bool runChange) {
     if (runChange) {
         runKindChange();
     }
+    // Digits kept under another kind must not keep the check digit of the old one.
+    updateCheckDigit();
 }
 
 void CompositionPanel::setDigits(const QString& digits) { digitEdit_->setText(digits); }

@@ -29,7 +29,8 @@ public:
     QString composedCode() const;
     std::optional<int> customBarHeight() const { return customBarHeight_; }
 
-    // Selects a kind as code does: the kind change runs only when asked for.
+    // Selects a kind as code does: the kind change runs only when asked for; the check digit
+    // always follows the kind.
     void selectKind(int kind, bool runKindChange);
     // Like typing: the check digit follows.
     void setDigits(const QString& digits);

@@ -105,6 +105,36 @@ TEST_F(CompositionPanelTest, KindSelectedFromCodeKeepsTheDigits) {
     EXPECT_EQ(digits()->maxLength(), 12);
 }
 
+struct SilentKindCase {
+    const char* typed;  // under EAN-13
+    int kind;           // selected from code without the kind change
+    const char* checkDigit;
+};
+
+class SilentKindTest : public CompositionPanelTest,
+                       public testing::WithParamInterface<SilentKindCase> {};
+
+TEST_P(SilentKindTest, CheckDigitFollowsTheKindTheDigitsStayUnder) {
+    typeDigits(QString::fromLatin1(GetParam().typed));
+    window_->compositionPanel().selectKind(GetParam().kind, false);
+    EXPECT_EQ(digits()->text(), QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(checkCaption(), QString::fromLatin1(GetParam().checkDigit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SilentKindTest,
+                         testing::Values(SilentKindCase{"690123456789", kUpcA, ""},
+                                         SilentKindCase{"03600029145", kUpcA, "2"},
+                                         SilentKindCase{"6901234", kEan8, "1"},
+                                         SilentKindCase{"690123456789", kEan13, "2"}));
+
+TEST_F(CompositionPanelTest, DigitsOfAnotherKindDrawNoSymbol) {
+    typeDigits(QStringLiteral("690123456789"));
+    window_->compositionPanel().selectKind(kUpcA, false);
+    click("超级按钮1");
+    EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{kMissingDigitsMessage});
+    EXPECT_FALSE(layout().symbolShown);
+}
+
 TEST_F(CompositionPanelTest, OptionAfterKindChangeRedrawsAndFindsNoDigits) {
     composeEan13();
     choose("条码类型组合框1", kEan8);
