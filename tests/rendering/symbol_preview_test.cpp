@@ -68,9 +68,11 @@ TEST(SymbolPreview, TheVisiblePreviewShowsTheFrameLines) {
     const int x = visible.unitsToPixels(static_cast<long long>(box.left), LengthAxis::Horizontal);
     bool cornerMark = false;
     for (int dx = -1; dx <= 1; ++dx) {
-        cornerMark = cornerMark || (visible.image().pixel(x + dx, y) & 0xFFFFFFu) == kCornerMarkColour;
+        cornerMark =
+            cornerMark || (visible.image().pixel(x + dx, y) & 0xFFFFFFu) == kCornerMarkColour;
     }
-    EXPECT_TRUE(cornerMark) << "no corner mark above the top-left corner at pixel " << x << "," << y;
+    EXPECT_TRUE(cornerMark) << "no corner mark above the top-left corner at pixel " << x << ","
+                            << y;
 }
 
 TEST(SymbolPreview, NoCheckDigitWarnsAndLeavesThePreviewBlank) {
