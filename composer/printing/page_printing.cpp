@@ -1,11 +1,31 @@
 #include "composer/printing/page_printing.h"
 
+#include <algorithm>
+
 namespace cm {
+
+namespace {
+
+// Whether the list names one of the pages 1..pages, by the text the walk matches.
+bool listsAnyPage(const QStringList& pageList, int pages) {
+    return std::any_of(pageList.begin(), pageList.end(), [pages](const QString& entry) {
+        bool number = false;
+        const int page = entry.toInt(&number);
+        return number && page >= 1 && page <= pages && QString::number(page) == entry;
+    });
+}
+
+}  // namespace
 
 PrintOutcome printPages(PrintTarget* target, const PrintJob& job, SheetLayout& layout,
                         const PrintRequest& request, PrintProgress& progress) {
     PrintOutcome outcome;
     if (computeCapacity(layout) < 1 || target == nullptr) {
+        return outcome;
+    }
+    // A listed page beyond the sheets (the page shown before a setting cut the page count)
+    // would send an empty sheet.
+    if (request.onlyListed && !listsAnyPage(request.pageList, layout.pages)) {
         return outcome;
     }
     const PageOrientation orientation =

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,6 +432,23 @@ TEST(LabelPrintWindow, SettingsChangedWhilePrintingLeaveTheJobAsItBegan) {
     EXPECT_EQ(window->pageCount(), 0) << "the preview took the new setting";
     ASSERT_EQ(rig.pdfs.size(), 1);
     EXPECT_EQ(readPdfInfo(rig.pdfs[0])->pages, 3);
+}
+
+TEST(LabelPrintWindow, CurrentPageLeftBeyondTheSheetsPrintsNoEmptySheet) {
+    PrintWindowRig rig;
+    PrintJob job = smallLabelJob({});
+    auto window = rig.open(job);
+    child<QLineEdit>(*window, "标签数量编辑框")->setText(QStringLiteral("60"));
+    auto* tree = child<QTreeWidget>(*window, "树型框1");
+    tree->setCurrentItem(tree->topLevelItem(1));
+    ASSERT_EQ(window->currentPage(), 2);
+    child<QLineEdit>(*window, "标签数量编辑框")->setText(QStringLiteral("10"));
+    ASSERT_EQ(window->pageCount(), 1);
+    ASSERT_EQ(window->currentPage(), 2);
+    EXPECT_FALSE(window->printCurrentPage().started);
+    for (const QString& pdf : rig.pdfs) {
+        EXPECT_FALSE(QFile::exists(pdf)) << "no job reached the printer";
+    }
 }
 
 TEST(LabelPrintWindow, NoPrinterPrintsNothingAndSaysNothing) {

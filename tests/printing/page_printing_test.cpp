@@ -193,6 +193,17 @@ TEST(PrintPages, NothingHappensWithoutPagesOrPrinter) {
     }
 }
 
+TEST(PrintPages, ListedPagesBeyondTheSheetsStartNoJob) {
+    // The page shown before a setting cut the page count, or a text that names no page.
+    for (const QStringList& pages : {QStringList{"4"}, QStringList{"0"}, QStringList{"02"}}) {
+        Fixture f(25, 1);
+        const PrintOutcome outcome = f.print(pages, true);
+        EXPECT_FALSE(outcome.started) << pages.join(',').toStdString();
+        EXPECT_EQ(f.printer.started, 0) << pages.join(',').toStdString();
+        EXPECT_EQ(f.progress.begun, 0) << pages.join(',').toStdString();
+    }
+}
+
 TEST(PrintPages, PrinterCancellingTheJobStopsAtOnce) {
     Fixture f(25, 1);
     f.printer.cancelAfterCalls = 40;
