@@ -425,11 +425,11 @@ void LabelPrintWindow::recomputeLayout(bool rebuildTree) {
     writingCount_ = false;
     layout_.labelCount = fieldInteger(ui_->labelCount);
 
-    if (computeCapacity(layout_) < 0) {
-        setStatus(capacityStatus(layout_));
+    computeCapacity(layout_);
+    setStatus(capacityStatus(layout_));
+    if (layout_.pageCount < 0) {
         return;
     }
-    setStatus(capacityStatus(layout_));
     pump_.runNow();
     if (rebuildTree) {
         rebuildPageTree();

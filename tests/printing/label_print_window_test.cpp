@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "composer/printing/picture_box.h"
 #include "composer/printing/print_progress_window.h"
 #include "tests/printing/print_window_rig.h"
 #include "tests/support/pdf_info.h"
@@ -108,6 +109,9 @@ TEST(LabelPrintWindow, ZoomStretchesThePictureAndScrollsIt) {
 
     zoom->setCurrentIndex(3);  // 200%
     EXPECT_EQ(picture->size(), page * 2);
+    auto* shown = child<PictureBox>(*window, "图片框1");
+    EXPECT_TRUE(shown->stretched());
+    EXPECT_EQ(shown->shownPicture().size(), page * 2);
     EXPECT_EQ(window->previewOffset(), QPoint(0, 0));
     EXPECT_TRUE(horizontal->isEnabled());
     EXPECT_EQ(vertical->maximum(), page.height() * 2 - vertical->height() + vertical->width());
@@ -126,6 +130,8 @@ TEST(LabelPrintWindow, ZoomStretchesThePictureAndScrollsIt) {
 
     zoom->setCurrentIndex(0);
     EXPECT_FALSE(horizontal->isEnabled());
+    EXPECT_FALSE(shown->stretched()) << "centred at actual size";
+    EXPECT_EQ(shown->shownPicture(), window->pagePicture());
 }
 
 TEST(LabelPrintWindow, PageTreeListsTheCodesOfEachPage) {
