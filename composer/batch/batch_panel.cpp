@@ -186,7 +186,7 @@ void BatchPanel::updateCheckDigit() {
     batchKindName_ = kindName(kind);
     checkDigitLabel_->clear();
     const QString text = startEdit_->text();
-    if (text.size() != kBarcodeKinds[static_cast<std::size_t>(kind)].typedDigits) return;
+    if (!isStartDigits(kind, text)) return;
     const QByteArray digits = text.toUtf8();
     checkDigitLabel_->setText(QString::number(
         checkDigit(kind, {digits.constData(), static_cast<std::size_t>(digits.size())})));
@@ -201,8 +201,9 @@ void BatchPanel::generate() {
         return;
     }
     const int typedDigits = kBarcodeKinds[static_cast<std::size_t>(kind)].typedDigits;
-    // Inner blanks fail too: the run would otherwise count on a code that is too short.
-    if (text.trimmed().size() != typedDigits || start.size() != typedDigits) {
+    // Inner blanks and characters that are no digits fail too: the run would otherwise count on
+    // a code that is too short or is no code at all.
+    if (text.trimmed().size() != typedDigits || !isStartDigits(kind, start)) {
         dialogs_.message(this, QStringLiteral("长度不对！应为%1个数字。").arg(typedDigits),
                          MessageIcon::Exclamation);
         return;
@@ -267,9 +268,9 @@ void BatchPanel::readFromText() {
     if (pieces->isEmpty()) return;
     if (const auto kind = kindOfCodeLength(static_cast<std::size_t>(gbkLength(pieces->first())))) {
         batchKindName_ = kindName(*kind);
+        // Without the kind change: the start box keeps its digits, caption and length.
         const QSignalBlocker quiet(kindBox_);
         kindBox_->setCurrentIndex(*kind);
-        showKindPrompt(*kind);
         emit kindSetFromFile(*kind);
     }
     list_->replaceAll(*pieces, batchKindName_);

@@ -36,6 +36,12 @@ std::optional<QString> nextValue(const QString& v, int trailing, RunMode mode) {
 
 }  // namespace
 
+bool isStartDigits(int kind, const QString& text) {
+    return kind >= 0 && kind < kKindCount &&
+           text.size() == kBarcodeKinds[static_cast<std::size_t>(kind)].typedDigits &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode mode,
                      const std::function<void()>& beforeEachCode) {
     BatchRun run;

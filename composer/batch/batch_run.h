@@ -25,6 +25,9 @@ struct BatchRun {
     bool cutShort = false;  // ended before the quantity: digits used up, or the longest run
 };
 
+// True when the text is exactly the kind's number of start digits, each 0 to 9.
+bool isStartDigits(int kind, const QString& text);
+
 // startDigits holds the kind's number of start digits. beforeEachCode runs before every code is
 // added (the window lets its pending events through there).
 BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode mode,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/symbology/barcode_kind.h"
@@ -47,7 +48,7 @@ int kindArgument(const QString& text) {
 
 QString typedDigitsArgument(int kind, const QString& text) {
     const int count = kBarcodeKinds[kind].typedDigits;
-    if (text.size() != count || !allDigits(text)) {
+    if (!isStartDigits(kind, text)) {
         refuse(QStringLiteral("%1 takes %2 digits without the check digit, not %3")
                    .arg(kindName(kind))
                    .arg(count)

@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QSignalSpy>
 
 #include "tests/batch/batch_panel_fixture.h"
@@ -127,7 +128,7 @@ class ReadTest : public FileCommandsTest, public ::testing::WithParamInterface<R
 TEST_P(ReadTest, PiecesBecomeCheckedRows) {
     const ReadCase& c = GetParam();
     find<QComboBox>("条码类型组合框2")->setCurrentIndex(1);
-    find<QLineEdit>("起始编辑框")->setText("1234");
+    find<QLineEdit>("起始编辑框")->setText("1234567");
     ASSERT_TRUE(folder.writeFile("in.txt", c.bytes));
     QSignalSpy fromFile(&panel, &BatchPanel::kindSetFromFile);
     QSignalSpy chosen(&panel, &BatchPanel::kindChosen);
@@ -138,7 +139,10 @@ TEST_P(ReadTest, PiecesBecomeCheckedRows) {
     EXPECT_EQ(panel.batchKindName(), c.kindName);
     EXPECT_EQ(list().kindName(0), c.kindName);
     EXPECT_EQ(chosen.count(), 0);
-    EXPECT_EQ(find<QLineEdit>("起始编辑框")->text(), "1234");
+    // No kind change runs: the start box keeps its digits, caption and length.
+    EXPECT_EQ(find<QLineEdit>("起始编辑框")->text(), "1234567");
+    EXPECT_EQ(find<QLineEdit>("起始编辑框")->maxLength(), 7);
+    EXPECT_EQ(find<QGroupBox>("分组框3")->title(), "请输入7个起始条码数字:");
     if (c.kindSetFromFile < 0) {
         EXPECT_EQ(fromFile.count(), 0);
     } else {

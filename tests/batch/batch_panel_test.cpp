@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BatchKindTest,
 
 TEST_F(BatchPanelTest, CheckDigitShownForACompleteStart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"690123456789", "2"}, {"69012345678", ""}, {"", ""}};
+        {"690123456789", "2"}, {"69012345678", ""}, {"", ""},
+        {"69012345678a", ""},  {"6901234 6789", ""}, {"６９０１２３４５６７８９", ""}};
     for (const auto& [start, digit] : cases) {
         find<QLineEdit>("起始编辑框")->setText(start);
         EXPECT_EQ(find<QLabel>("校验码标签1")->text(), digit) << start;
@@ -214,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"InnerBlankEan8", 1, "123 456", "长度不对！应为7个数字。"},
                       RefusalCase{"LeadingBlankEan8", 1, " 123456", "长度不对！应为7个数字。"},
                       RefusalCase{"ShortUpcA", 2, "1234567890", "长度不对！应为11个数字。"},
-                      RefusalCase{"ShortUpcE", 3, "12345", "长度不对！应为6个数字。"}),
+                      RefusalCase{"ShortUpcE", 3, "12345", "长度不对！应为6个数字。"},
+                      RefusalCase{"LetterEan13", 0, "69012345678a", "长度不对！应为12个数字。"},
+                      RefusalCase{"FullWidthUpcE", 3, "１２３４５６", "长度不对！应为6个数字。"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BatchPanelTest, HugeQuantityStopsAtTheLongestRun) {
