@@ -41,7 +41,8 @@ QChar CsvReader::peek() { return atEnd() ? QChar() : buffer_[pos_]; }
 QChar CsvReader::take() {
     const QChar c = peek();
     ++pos_;
-    if (c == u'\n') {
+    // A line ends at LF, at CR LF and at a CR alone (old Mac exports).
+    if (c == u'\n' || (c == u'\r' && peek() != u'\n')) {
         ++lineNow_;
     }
     return c;

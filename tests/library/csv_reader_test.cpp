@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"two\r\nlines", "x"}, {"y", "z"}},
                 {1, 3},
                 0},
+        CsvCase{"carriageReturnsAlone",
+                "a,b\rc,d\r\r\"x\ry\"\r\"z",
+                {{"a", "b"}, {"c", "d"}, {"x\ry"}},
+                {1, 2, 4},
+                6},
         CsvCase{"blankLinesPassedOver", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}, {1, 4}, 0},
         CsvCase{"byteOrderMark",
                 "\xEF\xBB\xBF"
