@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "composer/cli/cli_failure.h"
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
@@ -30,45 +31,30 @@ struct Action {
     int (*run)(const DataFolder& folder, const QStringList& arguments, CliContext& context);
 };
 
-int badInput(CliContext& context, const QString& why) {
-    context.err << "codemaker-cli library: " << why << "\n";
-    return kExitBadInput;
-}
-
-int failed(CliContext& context, const QString& why) {
-    context.err << "codemaker-cli library: " << why << "\n";
-    return kExitFailed;
-}
-
-// Opens the product table or says why not; returns the exit code to end with, or kExitOk.
-int openTable(RecordDatabase& db, const DataFolder& folder, CliContext& context) {
+// Opens the product table or gives up saying why.
+void openTable(RecordDatabase& db, const DataFolder& folder, CliContext& context) {
     if (!QFileInfo::exists(folder.productTable())) {
-        return badInput(context, "no product table in " + folder.path());
+        refuse("no product table in " + folder.path());
     }
     if (!openProductTable(db, folder, context.settings)) {
-        return failed(context, "cannot open the product table: " + db.lastError());
+        fail("cannot open the product table: " + db.lastError());
     }
-    return kExitOk;
 }
 
 int count(const DataFolder& folder, const QStringList&, CliContext& context) {
     RecordDatabase db;
-    if (const int code = openTable(db, folder, context); code != kExitOk) {
-        return code;
-    }
+    openTable(db, folder, context);
     context.out << db.recordCount() << "\n";
     return kExitOk;
 }
 
 int exportCsv(const DataFolder& folder, const QStringList& arguments, CliContext& context) {
     RecordDatabase db;
-    if (const int code = openTable(db, folder, context); code != kExitOk) {
-        return code;
-    }
+    openTable(db, folder, context);
     int written = 0;
     QString error;
     if (!exportProducts(db, arguments[0], &written, &error)) {
-        return failed(context, "cannot write " + arguments[0] + ": " + error);
+        fail("cannot write " + arguments[0] + ": " + error);
     }
     context.out << "exported " << written << " records to " << arguments[0] << "\n";
     return kExitOk;
@@ -77,18 +63,16 @@ int exportCsv(const DataFolder& folder, const QStringList& arguments, CliContext
 int importCsv(const DataFolder& folder, const QStringList& arguments, CliContext& context) {
     QFile csv(arguments[0]);
     if (!csv.open(QIODevice::ReadOnly)) {
-        return badInput(context, "cannot read " + arguments[0] + ": " + csv.errorString());
+        refuse("cannot read " + arguments[0] + ": " + csv.errorString());
     }
     RecordDatabase db;
-    if (const int code = openTable(db, folder, context); code != kExitOk) {
-        return code;
-    }
+    openTable(db, folder, context);
     const ProductImport report = importProducts(db, csv);
     switch (report.result) {
         case ProductImport::Result::Malformed:
-            return badInput(context, arguments[0] + ": " + report.error + "; nothing imported");
+            refuse(arguments[0] + ": " + report.error + "; nothing imported");
         case ProductImport::Result::Failed:
-            return failed(context, arguments[0] + ": " + report.error + "; nothing imported");
+            fail(arguments[0] + ": " + report.error + "; nothing imported");
         case ProductImport::Result::Imported:
             break;
     }
@@ -103,7 +87,7 @@ int importCsv(const DataFolder& folder, const QStringList& arguments, CliContext
 int init(const DataFolder& folder, const QStringList&, CliContext& context) {
     QString error;
     if (!provisionDataFolder(folder, productTablePassword(context.settings), &error)) {
-        return failed(context, error);
+        fail(error);
     }
     return kExitOk;
 }
@@ -118,39 +102,40 @@ constexpr Action kActions[] = {
 }  // namespace
 
 int runLibraryCommand(const QStringList& arguments, CliContext& context) {
-    QString data = DataFolder::ofRunFolder(context.runFolder).path();
-    QStringList rest;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            context.out << kUsage;
-            return kExitOk;
-        }
-        if (a == QLatin1String("--data")) {
-            if (++i == arguments.size()) {
-                return badInput(context, "--data needs a folder");
+    return runGuarded(QStringLiteral("library"), context, [&] {
+        QString data = DataFolder::ofRunFolder(context.runFolder).path();
+        QStringList rest;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString& a = arguments[i];
+            if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+                context.out << kUsage;
+                return kExitOk;
             }
-            data = arguments[i];
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return badInput(context, "unknown option " + a + "; try --help");
-        } else {
-            rest.append(a);
-        }
-    }
-    if (rest.isEmpty()) {
-        return badInput(context, "no action given; try --help");
-    }
-    for (const Action& action : kActions) {
-        if (rest[0] == QLatin1String(action.name)) {
-            if (rest.size() - 1 != action.arguments) {
-                return badInput(context,
-                                rest[0] + (action.arguments == 0 ? " takes no argument"
-                                                                 : " takes one file name"));
+            if (a == QLatin1String("--data")) {
+                if (++i == arguments.size()) {
+                    refuse("--data needs a folder");
+                }
+                data = arguments[i];
+            } else if (a.startsWith(QLatin1String("--"))) {
+                refuse("unknown option " + a + "; try --help");
+            } else {
+                rest.append(a);
             }
-            return action.run(DataFolder(data), rest.mid(1), context);
         }
-    }
-    return badInput(context, "unknown action " + rest[0] + "; try --help");
+        if (rest.isEmpty()) {
+            refuse("no action given; try --help");
+        }
+        for (const Action& action : kActions) {
+            if (rest[0] == QLatin1String(action.name)) {
+                if (rest.size() - 1 != action.arguments) {
+                    refuse(rest[0] + (action.arguments == 0 ? " takes no argument"
+                                                            : " takes one file name"));
+                }
+                return action.run(DataFolder(data), rest.mid(1), context);
+            }
+        }
+        refuse("unknown action " + rest[0] + "; try --help");
+    });
 }
 
 }  // namespace cm
