@@ -352,6 +352,12 @@ void LabelPrintWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void LabelPrintWindow::keyPressEvent(QKeyEvent* event) {
+    // Not a dialog's keys: Enter in a settings field would print every sheet and Escape would
+    // close the window, which only 退出, its menu command and the close box do.
+    QWidget::keyPressEvent(event);
+}
+
 void LabelPrintWindow::relayout() {
     lastClientWidth_ = width();
     const int clientWidth = width();

@@ -199,6 +199,27 @@ TEST(LabelPrintWindow, TypingASettingKeepsTheFocusInItsField) {
     window->hide();
 }
 
+TEST(LabelPrintWindow, EnterAndEscapeInASettingFieldNeitherPrintNorClose) {
+    PrintWindowRig rig;
+    PrintJob job = smallLabelJob(ean13Codes(3));
+    auto window = rig.open(job);
+    window->show();
+    window->activateWindow();
+    auto* gap = child<QLineEdit>(*window, "水平间距编辑框");
+    gap->setFocus();
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape}};
+    for (const auto& k : keys) {
+        QTest::keyClick(gap, k.key);
+        EXPECT_TRUE(rig.pdfs.isEmpty()) << k.name;
+        EXPECT_TRUE(window->isVisible()) << k.name;
+    }
+    EXPECT_EQ(job.codes.size(), 3);
+    window->hide();
+}
+
 TEST(LabelPrintWindow, SeveralCodesLockTheCountField) {
     PrintWindowRig rig;
     PrintJob job = smallLabelJob(ean13Codes(7));
