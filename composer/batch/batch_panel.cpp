@@ -269,8 +269,12 @@ void BatchPanel::readFromText() {
     if (const auto kind = kindOfCodeLength(static_cast<std::size_t>(gbkLength(pieces->first())))) {
         batchKindName_ = kindName(*kind);
         // Without the kind change: the start box keeps its digits, caption and length.
-        const QSignalBlocker quiet(kindBox_);
-        kindBox_->setCurrentIndex(*kind);
+        {
+            const QSignalBlocker quiet(kindBox_);
+            kindBox_->setCurrentIndex(*kind);
+        }
+        // Digits kept under another kind must not keep the check digit of the old one.
+        updateCheckDigit();
         emit kindSetFromFile(*kind);
     }
     list_->replaceAll(*pieces, batchKindName_);

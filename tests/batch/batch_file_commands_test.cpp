@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "tests/batch/batch_panel_fixture.h"
@@ -143,6 +144,8 @@ TEST_P(ReadTest, PiecesBecomeCheckedRows) {
     EXPECT_EQ(find<QLineEdit>("起始编辑框")->text(), "1234567");
     EXPECT_EQ(find<QLineEdit>("起始编辑框")->maxLength(), 7);
     EXPECT_EQ(find<QGroupBox>("分组框3")->title(), "请输入7个起始条码数字:");
+    // The check digit shown is the kind's own: none once the digits no longer fit the kind.
+    EXPECT_EQ(find<QLabel>("校验码标签1")->text(), c.kind == 1 ? "0" : "");
     if (c.kindSetFromFile < 0) {
         EXPECT_EQ(fromFile.count(), 0);
     } else {
