@@ -347,6 +347,7 @@ void LabelPrintWindow::connectEvents() {
 
 void LabelPrintWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    placeStatusBar();
     if (width() != lastClientWidth_ && !isMinimized()) {
         relayout();
     }
@@ -356,6 +357,13 @@ void LabelPrintWindow::keyPressEvent(QKeyEvent* event) {
     // Not a dialog's keys: Enter in a settings field would print every sheet and Escape would
     // close the window, which only 退出, its menu command and the close box do.
     QWidget::keyPressEvent(event);
+}
+
+// Docked at the bottom like any window's status bar, whichever way the window was resized.
+int LabelPrintWindow::placeStatusBar() {
+    const int statusHeight = ui_->statusBar->sizeHint().height();
+    ui_->statusBar->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    return statusHeight;
 }
 
 void LabelPrintWindow::relayout() {
@@ -375,8 +383,7 @@ void LabelPrintWindow::relayout() {
     ui_->quickPreview->setGeometry(610, barTop, 96, 26);
     ui_->rule->setGeometry(0, barTop + 32, clientWidth, 2);
 
-    const int statusHeight = ui_->statusBar->sizeHint().height();
-    ui_->statusBar->setGeometry(0, clientHeight - statusHeight, clientWidth, statusHeight);
+    const int statusHeight = placeStatusBar();
     const int tabsTop = barTop + 38;
     const int tabsHeight = std::max(80, clientHeight - tabsTop - statusHeight);
     ui_->tabs->setGeometry(4, tabsTop, kTabsWidth, tabsHeight);

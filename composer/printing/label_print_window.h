@@ -58,6 +58,8 @@ private:
     void buildMenus();
     void connectEvents();
     void relayout();
+    // Returns the status bar's height.
+    int placeStatusBar();
     void recomputeLayout(bool rebuildTree);
     void readLayout();
     void setStatus(const QString& message);

@@ -365,6 +365,16 @@ TEST(LabelPrintWindow, RelayoutFollowsTheWindowWidth) {
     EXPECT_EQ(vertical->height(), viewport->height());
     EXPECT_EQ(horizontal->y(), viewport->y() + viewport->height());
     EXPECT_EQ(horizontal->width(), viewport->width());
+
+    // A new height alone lays nothing out again, but the status bar stays at the bottom.
+    const QRect shown = viewport->geometry();
+    auto* status = child<QWidget>(*window, "状态条1");
+    for (const int height : {650, 760}) {
+        window->resize(1000, height);
+        EXPECT_EQ(viewport->geometry(), shown) << height;
+        EXPECT_EQ(status->geometry().bottom(), height - 1) << height;
+        EXPECT_EQ(status->width(), 1000) << height;
+    }
     window->hide();
 }
 
