@@ -12,7 +12,7 @@ namespace cm {
 
 namespace {
 
-// Far beyond any run the counting modes can make; only "copy" could reach it.
+// A bound on the argument alone: every run stops at kLongestRun codes and then says so.
 constexpr int kLargestCount = 1'000'000;
 
 template <typename Value>

@@ -4,7 +4,6 @@
 #include "composer/cli/command_line.h"
 #include "composer/cli/composer_commands.h"
 #include "composer/cli/picture_file.h"
-#include "composer/printing/page_printing.h"
 #include "composer/cli/sheet_options.h"
 #include "composer/cli/symbol_composer.h"
 #include "composer/cli/symbol_options.h"
