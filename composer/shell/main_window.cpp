@@ -1,7 +1,7 @@
 #include "composer/shell/main_window.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -177,9 +177,10 @@ void MainWindow::savePicture() {
     if (!path) {
         return;
     }
-    QFile file(*path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(picture) != picture.size() || !file.flush()) {
+    // Written aside and renamed: a failed write leaves any earlier picture as it was.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() ||
+        !file.commit()) {
         // Telling the user beats leaving them with a missing or broken picture.
         services_.dialogs.message(
             this, QStringLiteral("图片文件写入失败：%1").arg(QDir::toNativeSeparators(*path)),
