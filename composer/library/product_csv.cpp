@@ -85,7 +85,9 @@ ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
                 QStringLiteral("%1 columns, expected %2").arg(fields.size()).arg(header.size()));
         }
         const QString& flag = fields[flagAt];
-        if (!flag.isEmpty() && flag != QLatin1String("true") && flag != QLatin1String("false")) {
+        // Spreadsheets write TRUE and FALSE.
+        if (!flag.isEmpty() && flag.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0 &&
+            flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0) {
             return malformed(line, header[flagAt] + QStringLiteral(" must be true or false"));
         }
         const QString& code = fields[codeAt];

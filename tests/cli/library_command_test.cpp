@@ -155,15 +155,15 @@ TEST_F(LibraryCommandTest, ExportWritesEveryRecordInStorageOrderAndImportReadsIt
 TEST_F(LibraryCommandTest, ImportSkipsCodesAlreadyStoredOrRepeatedAndNamesTheirLines) {
     addRecords({{"old", "111"}});
     writeFile("in.csv", kHeader + row("111") + row("222") + row("333", "false") + row("222") +
-                            row("444", ""));
+                            row("444", "") + row("555", "TRUE") + row("666", "False"));
     const CliResult r = run({"library", "import", path("in.csv")});
     EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.out, "imported 3 records, skipped 2\n");
+    EXPECT_EQ(r.out, "imported 5 records, skipped 2\n");
     EXPECT_EQ(r.err,
               "skipped line 2: code 111 is already stored\n"
               "skipped line 5: code 222 repeats an earlier line\n");
     const QList<QStringList> all = records(folder);
-    ASSERT_EQ(all.size(), 4);
+    ASSERT_EQ(all.size(), 6);
     EXPECT_EQ(all[0][0], "old");
     QStringList codes;
     QStringList flags;
@@ -171,8 +171,9 @@ TEST_F(LibraryCommandTest, ImportSkipsCodesAlreadyStoredOrRepeatedAndNamesTheirL
         codes.append(record[1]);
         flags.append(record[13]);
     }
-    EXPECT_EQ(codes, QStringList({"111", "222", "333", "444"}));
-    EXPECT_EQ(flags, QStringList({"false", "true", "false", "false"}));
+    EXPECT_EQ(codes, QStringList({"111", "222", "333", "444", "555", "666"}));
+    // Spreadsheets write the flags in capitals.
+    EXPECT_EQ(flags, QStringList({"false", "true", "false", "false", "true", "false"}));
 }
 
 struct MalformedCase {
