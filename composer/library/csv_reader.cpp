@@ -1,10 +1,25 @@
 #include "composer/library/csv_reader.h"
 
+#include <algorithm>
+
 namespace cm {
 
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
+
+// The length of the bytes without a UTF-8 character that their end cuts short.
+qsizetype wholeCharacters(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, n); ++back) {
+        const auto c = static_cast<uchar>(bytes[n - back]);
+        if ((c & 0xC0) != 0x80) {
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            return length > back ? n - back : n;
+        }
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -15,13 +30,23 @@ CsvReader::CsvReader(QIODevice& device)
 bool CsvReader::fill() {
     while (true) {
         // Blocks on a pipe until more arrives; nothing read is the end.
-        const QByteArray bytes = device_.read(kChunk);
+        const QByteArray read = device_.read(kChunk);
+        const QByteArray bytes = pending_ + read;
         if (bytes.isEmpty()) {
             return false;
         }
         buffer_.remove(0, pos_);
         pos_ = 0;
-        buffer_ += decoder_.decode(bytes);
+        if (read.isEmpty()) {
+            // The input ends inside a character: invalid, like any other broken bytes.
+            pending_.clear();
+            buffer_ += QChar(0);
+        } else {
+            // A character split between two chunks waits for the rest of its bytes.
+            const qsizetype whole = wholeCharacters(bytes);
+            pending_ = bytes.mid(whole);
+            buffer_ += decoder_.decode(QByteArrayView(bytes).first(whole));
+        }
         if (!started_ && !buffer_.isEmpty()) {
             started_ = true;
             if (buffer_.front() == QChar(0xFEFF)) {

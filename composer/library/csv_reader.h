@@ -29,6 +29,7 @@ private:
 
     QIODevice& device_;
     QStringDecoder decoder_;
+    QByteArray pending_;  // the first bytes of a character the last chunk cut short
     QString buffer_;
     qsizetype pos_ = 0;
     bool started_ = false;

@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"quoteInBareField", "a,b\nc,d\"e\n", {{"a", "b"}}, {1}, 2},
         CsvCase{"textAfterClosingQuote", "a\n\"b\"c,d\n", {{"a"}}, {1}, 2},
         CsvCase{"quoteNeverClosed", "a\n\"b,\nc\n", {{"a"}}, {1}, 2},
-        CsvCase{"notUtf8", "a,\xff\xfe\n", {}, {}, 1}, CsvCase{"empty", "", {}, {}, 0}),
+        CsvCase{"notUtf8", "a,\xff\xfe\n", {}, {}, 1},
+        CsvCase{"cutInsideACharacter", "a\nb,\xe6\x9d", {{"a"}}, {1}, 2},
+        CsvCase{"characterAcrossChunks",
+                QByteArray(65535, 'x') + "条,y\n",
+                {{QString(65535, u'x') + "条", "y"}},
+                {1},
+                0}, CsvCase{"empty", "", {}, {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CsvLineTest, QuotesOnlyWhatNeedsIt) {
