@@ -20,11 +20,11 @@
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
 #include "composer/batch/separator_dialog.h"
-#include "composer/platform/wait_cursor.h"
 #include "composer/platform/dialogs.h"
 #include "composer/platform/event_pump.h"
 #include "composer/platform/gbk_text.h"
 #include "composer/platform/services.h"
+#include "composer/platform/wait_cursor.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {

@@ -128,8 +128,8 @@ int runLibraryCommand(const QStringList& arguments, CliContext& context) {
         for (const Action& action : kActions) {
             if (rest[0] == QLatin1String(action.name)) {
                 if (rest.size() - 1 != action.arguments) {
-                    refuse(rest[0] + (action.arguments == 0 ? " takes no argument"
-                                                            : " takes one file name"));
+                    refuse(rest[0] +
+                           (action.arguments == 0 ? " takes no argument" : " takes one file name"));
                 }
                 return action.run(DataFolder(data), rest.mid(1), context);
             }

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BatchKindTest,
 
 TEST_F(BatchPanelTest, CheckDigitShownForACompleteStart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"690123456789", "2"}, {"69012345678", ""}, {"", ""},
+        {"690123456789", "2"}, {"69012345678", ""},  {"", ""},
         {"69012345678a", ""},  {"6901234 6789", ""}, {"６９０１２３４５６７８９", ""}};
     for (const auto& [start, digit] : cases) {
         find<QLineEdit>("起始编辑框")->setText(start);

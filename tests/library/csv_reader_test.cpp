@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QByteArray(65535, 'x') + "条,y\n",
                 {{QString(65535, u'x') + "条", "y"}},
                 {1},
-                0}, CsvCase{"empty", "", {}, {}, 0}),
+                0},
+        CsvCase{"empty", "", {}, {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CsvLineTest, QuotesOnlyWhatNeedsIt) {
