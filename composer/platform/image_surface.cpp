@@ -18,16 +18,6 @@ QImage blankImage(int widthPixels, int heightPixels, double dpi) {
     return image;
 }
 
-template <typename Op>
-void paintOn(QImage& image, double dpi, Op op) {
-    if (image.isNull()) {
-        return;
-    }
-    QPainter painter(&image);
-    UnitPainter units(painter, dpi, dpi);
-    op(units);
-}
-
 }  // namespace
 
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, double dpi)
@@ -81,34 +71,13 @@ QByteArray ImageSurface::takePicture() const {
 
 void ImageSurface::clear() { image_.fill(Qt::white); }
 
-void ImageSurface::fillRect(int left, int top, int right, int bottom) {
-    paintOn(image_, dpi_,
-            [&](UnitPainter& p) { p.fillRect(attributes(), left, top, right, bottom); });
-}
-
-void ImageSurface::rectangle(int left, int top, int right, int bottom) {
-    paintOn(image_, dpi_,
-            [&](UnitPainter& p) { p.rectangle(attributes(), left, top, right, bottom); });
-}
-
-void ImageSurface::roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                                    int cornerHeight) {
-    paintOn(image_, dpi_, [&](UnitPainter& p) {
-        p.roundedRectangle(attributes(), left, top, right, bottom, cornerWidth, cornerHeight);
-    });
-}
-
-void ImageSurface::ellipse(int left, int top, int right, int bottom) {
-    paintOn(image_, dpi_,
-            [&](UnitPainter& p) { p.ellipse(attributes(), left, top, right, bottom); });
-}
-
-void ImageSurface::line(int x1, int y1, int x2, int y2) {
-    paintOn(image_, dpi_, [&](UnitPainter& p) { p.line(attributes(), x1, y1, x2, y2); });
-}
-
-void ImageSurface::writeText(int x, int y, const QString& text) {
-    paintOn(image_, dpi_, [&](UnitPainter& p) { p.writeText(attributes(), x, y, text); });
+void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(&image_);
+    UnitPainter units(painter, dpi_, dpi_);
+    operation(units);
 }
 
 QSizeF ImageSurface::textSize(const QString& text) const {
@@ -116,18 +85,6 @@ QSizeF ImageSurface::textSize(const QString& text) const {
         return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
     }
     return textSizeUnits(attributes().font, text, dpi_, image_);
-}
-
-int ImageSurface::textWidth(const QString& text) {
-    return static_cast<int>(textSize(text).width());
-}
-
-int ImageSurface::textHeight(const QString& text) {
-    return static_cast<int>(textSize(text).height());
-}
-
-void ImageSurface::drawPicture(const QImage& picture, int x, int y, int width, int height) {
-    paintOn(image_, dpi_, [&](UnitPainter& p) { p.drawPicture(picture, x, y, width, height); });
 }
 
 int ImageSurface::widthUnits() const {

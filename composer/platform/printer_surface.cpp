@@ -124,53 +124,11 @@ void PrinterSurface::clear() {
     }
 }
 
-QPainter* PrinterSurface::pagePainter() { return printing() ? &job_->painter : nullptr; }
-
-namespace {
-
-template <typename Op>
-void paintOn(QPainter* page, double dpi, Op op) {
-    if (page) {
-        UnitPainter units(*page, dpi, dpi);
-        op(units);
+void PrinterSurface::paint(const std::function<void(UnitPainter&)>& operation) {
+    if (printing()) {
+        UnitPainter units(job_->painter, dpiX(), dpiY());
+        operation(units);
     }
-}
-
-}  // namespace
-
-void PrinterSurface::fillRect(int left, int top, int right, int bottom) {
-    paintOn(pagePainter(), dpiX(),
-            [&](UnitPainter& p) { p.fillRect(attributes(), left, top, right, bottom); });
-}
-
-void PrinterSurface::rectangle(int left, int top, int right, int bottom) {
-    paintOn(pagePainter(), dpiX(),
-            [&](UnitPainter& p) { p.rectangle(attributes(), left, top, right, bottom); });
-}
-
-void PrinterSurface::roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                                      int cornerHeight) {
-    paintOn(pagePainter(), dpiX(), [&](UnitPainter& p) {
-        p.roundedRectangle(attributes(), left, top, right, bottom, cornerWidth, cornerHeight);
-    });
-}
-
-void PrinterSurface::ellipse(int left, int top, int right, int bottom) {
-    paintOn(pagePainter(), dpiX(),
-            [&](UnitPainter& p) { p.ellipse(attributes(), left, top, right, bottom); });
-}
-
-void PrinterSurface::line(int x1, int y1, int x2, int y2) {
-    paintOn(pagePainter(), dpiX(), [&](UnitPainter& p) { p.line(attributes(), x1, y1, x2, y2); });
-}
-
-void PrinterSurface::writeText(int x, int y, const QString& text) {
-    paintOn(pagePainter(), dpiX(), [&](UnitPainter& p) { p.writeText(attributes(), x, y, text); });
-}
-
-void PrinterSurface::drawPicture(const QImage& picture, int x, int y, int width, int height) {
-    paintOn(pagePainter(), dpiX(),
-            [&](UnitPainter& p) { p.drawPicture(picture, x, y, width, height); });
 }
 
 QSizeF PrinterSurface::textSize(const QString& text) const {
@@ -178,14 +136,6 @@ QSizeF PrinterSurface::textSize(const QString& text) const {
         return textSizeUnits(attributes().font, text, dpiY(), job_->printer);
     }
     return textSizeUnits(attributes().font, text, kMeasuringDpi, metricsDevice(kMeasuringDpi));
-}
-
-int PrinterSurface::textWidth(const QString& text) {
-    return static_cast<int>(textSize(text).width());
-}
-
-int PrinterSurface::textHeight(const QString& text) {
-    return static_cast<int>(textSize(text).height());
 }
 
 int PrinterSurface::widthUnits() const {

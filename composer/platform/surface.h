@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QSizeF>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -89,9 +91,33 @@ private:
     DrawAttributes attributes_;
 };
 
+class UnitPainter;
+
+// A surface drawn through a QPainter: the drawing operations live here once, for pictures and
+// paper alike.
+class PaintedSurface : public Surface {
+public:
+    void fillRect(int left, int top, int right, int bottom) final;
+    void rectangle(int left, int top, int right, int bottom) final;
+    void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
+                          int cornerHeight) final;
+    void ellipse(int left, int top, int right, int bottom) final;
+    void line(int x1, int y1, int x2, int y2) final;
+    void writeText(int x, int y, const QString& text) final;
+    int textWidth(const QString& text) final;
+    int textHeight(const QString& text) final;
+    void drawPicture(const QImage& picture, int x, int y, int width, int height) final;
+
+protected:
+    // Runs the operation on a painter working in units; not at all when there is nothing to
+    // paint on.
+    virtual void paint(const std::function<void(UnitPainter&)>& operation) = 0;
+    virtual QSizeF textSize(const QString& text) const = 0;
+};
+
 // A surface backed by an image with its own resolution: the screen's for previews, a print
 // resolution for pictures that must scan.
-class ImageSurface final : public Surface {
+class ImageSurface final : public PaintedSurface {
 public:
     ImageSurface(int widthPixels, int heightPixels, double dpi);
     ~ImageSurface() override;
@@ -107,23 +133,14 @@ public:
     QByteArray takePicture() const;
 
     void clear() override;
-    void fillRect(int left, int top, int right, int bottom) override;
-    void rectangle(int left, int top, int right, int bottom) override;
-    void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                          int cornerHeight) override;
-    void ellipse(int left, int top, int right, int bottom) override;
-    void line(int x1, int y1, int x2, int y2) override;
-    void writeText(int x, int y, const QString& text) override;
-    int textWidth(const QString& text) override;
-    int textHeight(const QString& text) override;
-    void drawPicture(const QImage& picture, int x, int y, int width, int height) override;
     int widthUnits() const override;
     int heightUnits() const override;
     double dpiX() const override { return dpi_; }
     double dpiY() const override { return dpi_; }
 
 private:
-    QSizeF textSize(const QString& text) const;
+    void paint(const std::function<void(UnitPainter&)>& operation) override;
+    QSizeF textSize(const QString& text) const override;
     QImage image_;
     double dpi_;
 };
@@ -131,7 +148,7 @@ private:
 enum class PageOrientation { Portrait, Landscape };
 
 // A printer page. Targets the system's default printer, or a PDF file chosen by the caller.
-class PrinterSurface final : public Surface {
+class PrinterSurface final : public PaintedSurface {
 public:
     // The default printer; startPrint fails ("no job") when the system has no printer.
     PrinterSurface();
@@ -152,16 +169,6 @@ public:
     QString targetName() const;
 
     void clear() override;
-    void fillRect(int left, int top, int right, int bottom) override;
-    void rectangle(int left, int top, int right, int bottom) override;
-    void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
-                          int cornerHeight) override;
-    void ellipse(int left, int top, int right, int bottom) override;
-    void line(int x1, int y1, int x2, int y2) override;
-    void writeText(int x, int y, const QString& text) override;
-    int textWidth(const QString& text) override;
-    int textHeight(const QString& text) override;
-    void drawPicture(const QImage& picture, int x, int y, int width, int height) override;
     int widthUnits() const override;
     int heightUnits() const override;
     double dpiX() const override;
@@ -169,8 +176,8 @@ public:
 
 private:
     struct Job;
-    QPainter* pagePainter();
-    QSizeF textSize(const QString& text) const;
+    void paint(const std::function<void(UnitPainter&)>& operation) override;
+    QSizeF textSize(const QString& text) const override;
     std::unique_ptr<Job> job_;
     QString pdfPath_;
     bool cancelled_ = false;
