@@ -6,7 +6,6 @@
 #include "composer/cli/cli_failure.h"
 #include "composer/platform/digit_font.h"
 #include "composer/platform/services.h"
-#include "composer/platform/unattended_dialogs.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_preview.h"
 
@@ -35,8 +34,6 @@ struct SymbolComposer::Canvas {
     Canvas(int widthPixels, int heightPixels, double screenDpi, double printDpi)
         : preview(widthPixels, heightPixels, screenDpi, printDpi) {}
     PreviewCanvas preview;
-    // Nobody answers on a command line: a message becomes the refusal.
-    UnattendedDialogs dialogs{MessageAnswer::Cancel};
 };
 
 SymbolComposer::SymbolComposer(double printDpi) {
@@ -50,11 +47,12 @@ SymbolComposer::SymbolComposer(double printDpi) {
 SymbolComposer::~SymbolComposer() = default;
 
 const SymbolLayout& SymbolComposer::compose(const SymbolStyle& style) {
-    canvas_->dialogs.forget();
-    drawSymbolPreview(style, canvas_->preview, layout_, canvas_->dialogs, nullptr);
-    if (!layout_.symbolShown) {
-        refuse(canvas_->dialogs.lastMessage());
+    // The picture the preview keeps, without the copy to a screen nobody looks at.
+    if (style.checkDigit.isEmpty()) {
+        refuse(kMissingDigitsMessage);
     }
+    drawSymbolPicture(style, canvas_->preview, layout_);
+    layout_.symbolShown = true;
     return layout_;
 }
 
