@@ -25,6 +25,7 @@
 #include "composer/platform/gbk_text.h"
 #include "composer/platform/services.h"
 #include "composer/platform/wait_cursor.h"
+#include "composer/rendering/check_digit_text.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -187,9 +188,7 @@ void BatchPanel::updateCheckDigit() {
     checkDigitLabel_->clear();
     const QString text = startEdit_->text();
     if (!isStartDigits(kind, text)) return;
-    const QByteArray digits = text.toUtf8();
-    checkDigitLabel_->setText(QString::number(
-        checkDigit(kind, {digits.constData(), static_cast<std::size_t>(digits.size())})));
+    checkDigitLabel_->setText(checkDigitCaption(kind, text));
 }
 
 void BatchPanel::generate() {

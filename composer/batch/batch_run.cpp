@@ -7,6 +7,7 @@
 #include "composer/batch/block_sequence.h"
 #include "composer/batch/random_source.h"
 #include "composer/platform/text_numbers.h"
+#include "composer/rendering/check_digit_text.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -51,10 +52,7 @@ BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode
     QString v = startDigits;
     for (int i = 1; i <= quantity; ++i) {
         if (beforeEachCode) beforeEachCode();
-        const QByteArray digits = v.toUtf8();
-        run.codes.append(v +
-                         QString::number(checkDigit(
-                             kind, {digits.constData(), static_cast<std::size_t>(digits.size())})));
+        run.codes.append(v + checkDigitCaption(kind, v));
         if (i == quantity) break;
         if (i == kLongestRun) {
             run.cutShort = true;

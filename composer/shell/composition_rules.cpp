@@ -14,14 +14,6 @@ constexpr double kBoundTolerance = 1e-7;
 
 }  // namespace
 
-QString checkDigitCaption(int kind, const QString& typed) {
-    if (kind < 0 || kind >= kKindCount || typed.size() != kBarcodeKinds[kind].typedDigits) {
-        return {};
-    }
-    // One byte per character, so a character that is no digit counts once, as 0, in its place.
-    return QString::number(checkDigit(kind, typed.toLatin1().toStdString()));
-}
-
 QString barHeightText(int index) {
     return realToText(kMagnifications[index].defaultBarHeight / 100.0);
 }

@@ -6,14 +6,12 @@
 #include <optional>
 
 #include "composer/platform/digit_font.h"
+#include "composer/rendering/check_digit_text.h"
 
 namespace cm {
 
 inline const QString kDigitFontFallback = QStringLiteral("Arial");
 inline const QString kTextFont = QStringLiteral("宋体");
-
-// One digit when the typed text has exactly the kind's number of digits, else empty.
-QString checkDigitCaption(int kind, const QString& typed);
 
 // The millimetres shown in "条码高编辑框" for a magnification's default bar height.
 QString barHeightText(int index);

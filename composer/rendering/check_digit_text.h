@@ -1,0 +1,11 @@
+#pragma once
+// The check digit as the windows show it, from the digits as typed.
+
+#include <QString>
+
+namespace cm {
+
+// One digit when the typed text has exactly the kind's number of digits, else empty.
+QString checkDigitCaption(int kind, const QString& typed);
+
+}  // namespace cm
