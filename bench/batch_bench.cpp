@@ -10,9 +10,9 @@
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
-#include "composer/platform/unattended_dialogs.h"
-#include "composer/platform/event_pump.h"
-#include "composer/platform/services.h"
+#include "composer/platform/ui/unattended_dialogs.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/platform/system/services.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {

@@ -11,7 +11,7 @@
 #include "composer/cli/cli_command.h"
 #include "composer/cli/picture_file.h"
 #include "composer/cli/symbol_composer.h"
-#include "composer/platform/settings_store.h"
+#include "composer/platform/system/settings_store.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {

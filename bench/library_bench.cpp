@@ -11,8 +11,8 @@
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
-#include "composer/platform/record_database.h"
-#include "composer/platform/services.h"
+#include "composer/platform/records/record_database.h"
+#include "composer/platform/system/services.h"
 
 namespace cm {
 namespace {

@@ -4,10 +4,11 @@
 
 #include <QGuiApplication>
 
-#include "composer/platform/event_pump.h"
-#include "composer/platform/gbk_text.h"
-#include "composer/platform/surface.h"
-#include "composer/platform/text_numbers.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/platform/text/gbk_text.h"
+#include "composer/platform/drawing/surface.h"
+#include "composer/platform/text/text_numbers.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "composer/printing/page_printing.h"
 #include "composer/rendering/framed_symbol.h"
 #include "composer/symbology/barcode_kind.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {

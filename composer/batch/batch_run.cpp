@@ -6,7 +6,7 @@
 
 #include "composer/batch/block_sequence.h"
 #include "composer/batch/random_source.h"
-#include "composer/platform/text_numbers.h"
+#include "composer/platform/text/text_numbers.h"
 #include "composer/rendering/check_digit_text.h"
 #include "composer/symbology/barcode_kind.h"
 

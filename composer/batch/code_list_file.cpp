@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "composer/platform/gbk_text.h"
+#include "composer/platform/text/gbk_text.h"
 
 namespace cm {
 

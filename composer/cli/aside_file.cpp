@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "composer/cli/cli_failure.h"
-#include "composer/platform/record_files.h"
+#include "composer/platform/records/record_files.h"
 
 namespace cm {
 

@@ -1,6 +1,6 @@
 // codemaker-cli: the composer's core for scripts, automation and benchmarks.
 #include "composer/cli/cli_command.h"
-#include "composer/platform/settings_store.h"
+#include "composer/platform/system/settings_store.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -7,7 +7,8 @@
 #include "composer/cli/aside_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/symbol_composer.h"
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 

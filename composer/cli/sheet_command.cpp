@@ -8,6 +8,7 @@
 #include "composer/cli/symbol_composer.h"
 #include "composer/cli/symbol_options.h"
 #include "composer/printing/page_printing.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 

@@ -1,7 +1,7 @@
 #include "composer/cli/sheet_options.h"
 
 #include "composer/cli/cli_failure.h"
-#include "composer/platform/text_numbers.h"
+#include "composer/platform/text/text_numbers.h"
 
 namespace cm {
 

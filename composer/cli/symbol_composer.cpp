@@ -4,8 +4,8 @@
 #include <QScreen>
 
 #include "composer/cli/cli_failure.h"
-#include "composer/platform/digit_font.h"
-#include "composer/platform/services.h"
+#include "composer/platform/system/digit_font.h"
+#include "composer/platform/system/services.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_preview.h"
 

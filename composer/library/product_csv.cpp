@@ -5,7 +5,7 @@
 
 #include "composer/library/csv_reader.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/record_database.h"
+#include "composer/platform/records/record_database.h"
 
 namespace cm {
 

@@ -4,8 +4,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include "composer/platform/record_database.h"
-#include "composer/platform/services.h"
+#include "composer/platform/records/record_database.h"
+#include "composer/platform/system/services.h"
 
 namespace cm {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "composer/library/data_folder.h"
-#include "composer/platform/record_fields.h"
+#include "composer/platform/records/record_fields.h"
 
 namespace cm {
 

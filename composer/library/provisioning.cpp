@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "composer/library/product_store.h"
-#include "composer/platform/record_database.h"
+#include "composer/platform/records/record_database.h"
 
 namespace cm {
 

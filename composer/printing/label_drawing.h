@@ -2,9 +2,10 @@
 // Drawing one label of the job: its texts, its symbol from the module string and the chosen
 // decorations, on the preview page or on the printer.
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 

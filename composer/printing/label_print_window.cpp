@@ -26,12 +26,13 @@
 #include <array>
 #include <string_view>
 
-#include "composer/platform/date_text.h"
-#include "composer/platform/dialogs.h"
-#include "composer/platform/text_numbers.h"
-#include "composer/platform/wait_cursor.h"
+#include "composer/platform/text/date_text.h"
+#include "composer/platform/ui/dialogs.h"
+#include "composer/platform/text/text_numbers.h"
+#include "composer/platform/ui/wait_cursor.h"
 #include "composer/printing/picture_box.h"
 #include "composer/printing/print_progress_window.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 

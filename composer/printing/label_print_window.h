@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "composer/platform/event_pump.h"
-#include "composer/platform/services.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/platform/system/services.h"
 #include "composer/printing/page_printing.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"

@@ -1,4 +1,5 @@
 #include "composer/printing/page_printing.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 #include <algorithm>
 

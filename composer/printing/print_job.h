@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/rendering/symbol_style.h"
 
 namespace cm {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "composer/platform/event_pump.h"
+#include "composer/platform/ui/event_pump.h"
 #include "composer/printing/page_printing.h"
 
 class QLabel;

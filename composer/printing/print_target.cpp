@@ -1,4 +1,5 @@
 #include "composer/printing/print_target.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 

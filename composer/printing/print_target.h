@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/rendering/symbol_style.h"
 
 namespace cm {

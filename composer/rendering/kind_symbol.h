@@ -2,7 +2,7 @@
 // One symbol of the style's kind, centred on a surface: guards, digit bars, readable digits and
 // quiet-zone markers.
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/rendering/symbol_style.h"
 
 namespace cm {

@@ -1,6 +1,6 @@
 #include "composer/rendering/preview_canvas.h"
 
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 
 namespace cm {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The three drawing surfaces behind the main window's symbol preview.
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 

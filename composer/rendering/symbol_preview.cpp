@@ -1,6 +1,7 @@
 #include "composer/rendering/symbol_preview.h"
 
 #include "composer/rendering/framed_symbol.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "composer/platform/dialogs.h"
+#include "composer/platform/ui/dialogs.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_style.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 
 namespace cm {
 

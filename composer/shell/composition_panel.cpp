@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include "composer/platform/dialogs.h"
+#include "composer/platform/ui/dialogs.h"
 #include "composer/rendering/magnification.h"
 #include "composer/shell/composition_rules.h"
 #include "composer/shell/form_placement.h"

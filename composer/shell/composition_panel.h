@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <optional>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/rendering/symbol_style.h"
 
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "composer/shell/composition_rules.h"
 
-#include "composer/platform/text_numbers.h"
+#include "composer/platform/text/text_numbers.h"
 #include "composer/rendering/magnification.h"
 #include "composer/symbology/barcode_kind.h"
 

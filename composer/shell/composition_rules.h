@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "composer/platform/digit_font.h"
+#include "composer/platform/system/digit_font.h"
 #include "composer/rendering/check_digit_text.h"
 
 namespace cm {

@@ -3,12 +3,12 @@
 #include <QFontDatabase>
 
 #include "composer/batch/random_source.h"
-#include "composer/platform/dialogs.h"
-#include "composer/platform/digit_font.h"
-#include "composer/platform/instance_lock.h"
-#include "composer/platform/printer_directory.h"
-#include "composer/platform/settings_store.h"
-#include "composer/platform/system_launcher.h"
+#include "composer/platform/ui/dialogs.h"
+#include "composer/platform/system/digit_font.h"
+#include "composer/platform/system/instance_lock.h"
+#include "composer/platform/system/printer_directory.h"
+#include "composer/platform/system/settings_store.h"
+#include "composer/platform/system/system_launcher.h"
 #include "composer/shell/startup.h"
 
 int main(int argc, char** argv) {

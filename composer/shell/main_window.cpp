@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "composer/batch/batch_panel.h"
-#include "composer/platform/dialogs.h"
+#include "composer/platform/ui/dialogs.h"
 #include "composer/printing/print_job.h"
 #include "composer/rendering/symbol_preview.h"
 #include "composer/shell/composition_panel.h"

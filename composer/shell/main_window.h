@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_style.h"
 #include "composer/shell/print_window_host.h"

@@ -1,6 +1,6 @@
 #include "composer/shell/maker_info.h"
 
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 
 namespace cm {
 

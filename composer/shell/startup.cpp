@@ -4,8 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "composer/platform/dialogs.h"
-#include "composer/platform/services.h"
+#include "composer/platform/ui/dialogs.h"
+#include "composer/platform/system/services.h"
 #include "composer/printing/print_job.h"
 #include "composer/shell/main_window.h"
 #include "composer/shell/maker_info.h"

@@ -1,6 +1,6 @@
 #include "composer/shell/status_texts.h"
 
-#include "composer/platform/date_text.h"
+#include "composer/platform/text/date_text.h"
 
 namespace cm {
 

@@ -14,7 +14,7 @@
 
 #include "composer/batch/batch_panel.h"
 #include "composer/batch/code_list.h"
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 #include "tests/batch/scripted_random.h"
 #include "tests/support/scripted_dialogs.h"
 

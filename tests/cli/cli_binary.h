@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "composer/platform/digit_font.h"
+#include "composer/platform/system/digit_font.h"
 
 namespace cm {
 

@@ -8,12 +8,13 @@
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
 #include "composer/printing/page_printing.h"
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/cli/cli_binary.h"
 #include "tests/cli/panel_job.h"
 #include "tests/support/pdf_info.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QSettings>
 
-#include "composer/platform/dialogs.h"
+#include "composer/platform/ui/dialogs.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_preview.h"
 #include "composer/symbology/barcode_kind.h"

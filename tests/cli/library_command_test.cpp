@@ -6,7 +6,7 @@
 
 #include "composer/cli/cli_command.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/record_database.h"
+#include "composer/platform/records/record_database.h"
 #include "tests/library/map_settings.h"
 
 namespace cm {

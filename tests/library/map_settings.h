@@ -3,7 +3,7 @@
 
 #include <QMap>
 
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 
 namespace cm {
 

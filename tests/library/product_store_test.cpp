@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "composer/library/provisioning.h"
-#include "composer/platform/record_database.h"
+#include "composer/platform/records/record_database.h"
 #include "tests/library/map_settings.h"
 
 namespace cm {

@@ -8,6 +8,7 @@
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/support/recording_surface.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {

@@ -7,6 +7,7 @@
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/printing/ten_slot_sheet.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 namespace {

@@ -7,10 +7,11 @@
 #include <QXmlStreamReader>
 #include <map>
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 #include "composer/rendering/framed_symbol.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/support/pdf_info.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm::test {
 

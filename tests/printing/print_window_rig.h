@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 #include "composer/printing/label_print_window.h"
 #include "composer/printing/print_job.h"
 #include "tests/support/scripted_dialogs.h"

@@ -5,6 +5,7 @@
 
 #include "composer/printing/print_target.h"
 #include "tests/support/recording_surface.h"
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 

@@ -6,6 +6,7 @@
 
 #include "composer/rendering/framed_symbol.h"
 #include "tests/support/scripted_dialogs.h"
+#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "composer/batch/random_source.h"
-#include "composer/platform/services.h"
+#include "composer/platform/system/services.h"
 #include "composer/shell/main_window.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_run_folder.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "composer/platform/digit_font.h"
-#include "composer/platform/instance_lock.h"
+#include "composer/platform/system/digit_font.h"
+#include "composer/platform/system/instance_lock.h"
 #include "composer/shell/composition_panel.h"
 #include "composer/shell/splash_window.h"
 #include "composer/shell/status_bar.h"

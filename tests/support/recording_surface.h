@@ -2,7 +2,7 @@
 // A Surface that draws nothing and records every drawing call with the attributes in force, so
 // tests can check exact geometry in units.
 
-#include "composer/platform/surface.h"
+#include "composer/platform/drawing/surface.h"
 
 #include <QString>
 #include <functional>

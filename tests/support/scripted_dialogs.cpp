@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "composer/platform/file_filter.h"
+#include "composer/platform/ui/file_filter.h"
 
 namespace cm {
 

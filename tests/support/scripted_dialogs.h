@@ -1,7 +1,7 @@
 #pragma once
 // The Dialogs port for tests.
 
-#include "composer/platform/dialogs.h"
+#include "composer/platform/ui/dialogs.h"
 
 namespace cm {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "composer/platform/digit_font.h"
+#include "composer/platform/system/digit_font.h"
 
 int main(int argc, char** argv) {
     // Set here, not only in CTest's environment: test discovery runs the program without it.

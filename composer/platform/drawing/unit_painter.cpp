@@ -1,0 +1,129 @@
+#include "composer/platform/drawing/unit_painter.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRectF>
+
+namespace cm {
+
+namespace {
+
+constexpr double kFallbackPointSize = 9.0;
+
+QRectF unitRect(int left, int top, int right, int bottom) {
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+}
+
+}  // namespace
+
+QColor toQColor(Rgb colour) {
+    return QColor(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>(colour & 0xFF));
+}
+
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
+    QFont font(face.name);
+    const double deviceDpi = device.logicalDpiY();
+    // A size of zero or less means "the usual size", as the system font mapper reads it.
+    const double points = face.sizePt > 0 ? face.sizePt : kFallbackPointSize;
+    font.setPointSizeF(points * dpi / deviceDpi);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setUnderline(face.underline);
+    font.setStrikeOut(face.strikeOut);
+    return font;
+}
+
+QImage metricsDevice(double dpi) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / kInchesPerMeter);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return device;
+}
+
+QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
+                     const QPaintDevice& device) {
+    const QFontMetricsF metrics(deviceFont(face, dpi, device), &device);
+    const double scale = kUnitsPerInch / dpi;
+    return {metrics.horizontalAdvance(text) * scale, metrics.height() * scale};
+}
+
+UnitPainter::UnitPainter(QPainter& painter, double dpiX, double dpiY)
+    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY) {
+    painter_.setTransform(QTransform::fromScale(dpiX_ / kUnitsPerInch, dpiY_ / kUnitsPerInch));
+    // Bars are filled edge to edge; smoothing would leave a faint seam between them.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void UnitPainter::fillRect(const DrawAttributes& a, int left, int top, int right, int bottom) {
+    if (a.fillKind == FillKind::None) {
+        return;
+    }
+    painter_.fillRect(unitRect(left, top, right, bottom), toQColor(a.fillColour));
+}
+
+void UnitPainter::useOutline(const DrawAttributes& a) {
+    if (a.penKind == PenKind::None) {
+        painter_.setPen(Qt::NoPen);
+    } else {
+        // Widths below one device pixel still draw, as the thinnest line.
+        const double pixels = a.penWidth * dpiX_ / kUnitsPerInch;
+        QPen pen(toQColor(a.penColour), pixels < 1.0 ? 0.0 : a.penWidth,
+                 a.penKind == PenKind::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap,
+                 Qt::MiterJoin);
+        painter_.setPen(pen);
+    }
+    painter_.setBrush(a.fillKind == FillKind::Solid ? QBrush(toQColor(a.fillColour))
+                                                    : QBrush(Qt::NoBrush));
+}
+
+void UnitPainter::rectangle(const DrawAttributes& a, int left, int top, int right, int bottom) {
+    useOutline(a);
+    painter_.drawRect(unitRect(left, top, right, bottom));
+}
+
+void UnitPainter::roundedRectangle(const DrawAttributes& a, int left, int top, int right,
+                                   int bottom, int cornerWidth, int cornerHeight) {
+    useOutline(a);
+    painter_.drawRoundedRect(unitRect(left, top, right, bottom), cornerWidth / 2.0,
+                             cornerHeight / 2.0, Qt::AbsoluteSize);
+}
+
+void UnitPainter::ellipse(const DrawAttributes& a, int left, int top, int right, int bottom) {
+    useOutline(a);
+    painter_.drawEllipse(unitRect(left, top, right, bottom));
+}
+
+void UnitPainter::line(const DrawAttributes& a, int x1, int y1, int x2, int y2) {
+    useOutline(a);
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString& text) {
+    const QTransform units = painter_.transform();
+    // Text is laid out in device pixels so the face is hinted for the device, not for units.
+    painter_.setTransform(QTransform());
+    painter_.translate(units.map(QPointF(x, y)));
+    painter_.rotate(-a.font.angleTenths / 10.0);
+    const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
+    const QFontMetricsF metrics(font, painter_.device());
+    if (a.textBackground != kNoColour) {
+        painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+                          toQColor(a.textBackground));
+    }
+    painter_.setFont(font);
+    painter_.setPen(toQColor(a.textColour));
+    painter_.drawText(QPointF(0, metrics.ascent()), text);
+    painter_.setTransform(units);
+}
+
+void UnitPainter::drawPicture(const QImage& picture, int x, int y, int width, int height) {
+    painter_.drawImage(QRectF(x, y, width, height), picture);
+}
+
+}  // namespace cm

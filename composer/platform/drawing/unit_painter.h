@@ -1,0 +1,52 @@
+#pragma once
+// The drawing operations of every surface, done once on a QPainter in drawing units, so image and
+// printer surfaces cannot drift apart.
+
+#include <QFont>
+#include <QImage>
+#include <QSizeF>
+
+#include "composer/platform/drawing/surface.h"
+
+class QPaintDevice;
+
+namespace cm {
+
+inline constexpr double kUnitsPerInch = 2540.0;
+inline constexpr double kInchesPerMeter = 0.0254;
+
+QColor toQColor(Rgb colour);
+
+// The face at its true size on a device of the given resolution: point sizes are scaled against the
+// device's own logical resolution, so text keeps its printed size whatever the surface.
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device);
+
+// A one-pixel image of the given resolution, to measure text where no device is at hand.
+QImage metricsDevice(double dpi);
+
+// Text extent in units, measured on the device.
+QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
+                     const QPaintDevice& device);
+
+class UnitPainter {
+public:
+    // The painter must be active; its transform is replaced by units-to-pixels of the device.
+    UnitPainter(QPainter& painter, double dpiX, double dpiY);
+
+    void fillRect(const DrawAttributes& a, int left, int top, int right, int bottom);
+    void rectangle(const DrawAttributes& a, int left, int top, int right, int bottom);
+    void roundedRectangle(const DrawAttributes& a, int left, int top, int right, int bottom,
+                          int cornerWidth, int cornerHeight);
+    void ellipse(const DrawAttributes& a, int left, int top, int right, int bottom);
+    void line(const DrawAttributes& a, int x1, int y1, int x2, int y2);
+    void writeText(const DrawAttributes& a, int x, int y, const QString& text);
+    void drawPicture(const QImage& picture, int x, int y, int width, int height);
+
+private:
+    void useOutline(const DrawAttributes& a);
+    QPainter& painter_;
+    double dpiX_;
+    double dpiY_;
+};
+
+}  // namespace cm
