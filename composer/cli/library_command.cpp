@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "composer/cli/cli_failure.h"
+#include "composer/cli/library_backup_command.h"
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
@@ -23,7 +24,10 @@ constexpr char kUsage[] =
     "  import FILE.csv   add the records of the file in one transaction; rows whose code is\n"
     "                    stored or repeated are skipped; a malformed file adds nothing\n"
     "  init              create what is missing of the data folder (empty product table,\n"
-    "                    code index, picture folder)\n";
+    "                    code index, picture folder)\n"
+    "  backup DIR        write the data folder to DIR/<year><month><day>.Ebak (ZIP)\n"
+    "  restore FILE.Ebak bring the data folder back from a backup; a damaged or foreign\n"
+    "                    archive changes nothing (exit 2)\n";
 
 struct Action {
     const char* name;
@@ -97,6 +101,8 @@ constexpr Action kActions[] = {
     {"export", 1, exportCsv},
     {"import", 1, importCsv},
     {"init", 0, init},
+    {"backup", 1, backupLibrary},
+    {"restore", 1, restoreLibrary},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// codemaker-cli library [--data DIR] count | export FILE.csv | import FILE.csv | init
+// codemaker-cli library [--data DIR] count | export FILE.csv | import FILE.csv | init | backup DIR |
+// restore FILE.Ebak
 
 #include "composer/cli/cli_command.h"
 

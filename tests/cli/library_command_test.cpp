@@ -2,21 +2,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
-#include "composer/cli/cli_command.h"
 #include "composer/library/product_store.h"
 #include "composer/platform/records/record_database.h"
+#include "tests/cli/cli_in_process.h"
 #include "tests/library/map_settings.h"
 
 namespace cm {
 namespace {
-
-struct CliResult {
-    int code;
-    QString out;
-    QString err;
-};
 
 class LibraryCommandTest : public ::testing::Test {
 protected:
@@ -25,15 +18,7 @@ protected:
         ASSERT_EQ(run({"library", "init"}).code, kExitOk);
     }
     CliResult run(const QStringList& arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        CliContext context{outStream, errStream, dir.path(), settings};
-        const int code = runCli(arguments, context);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return runCliInProcess(arguments, dir.path(), settings);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes) {

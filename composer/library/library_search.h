@@ -1,0 +1,37 @@
+#pragma once
+// The searches of the library form: a field search lists the records whose field equals a value,
+// through the temporary search table; the code search finds the record of a code in the list.
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "composer/library/data_folder.h"
+
+namespace cm {
+
+class RecordDatabase;
+
+struct FieldSearch {
+    QString field;  // a field name of the product table
+    QString value;
+    // Upper-cases a to z on both sides before comparing; double-byte characters stay whole.
+    bool ignoreLatinCase = false;
+};
+
+// Copies the records of "data" whose whole field equals the value into the search table, reads
+// them back as list rows and removes the search table with its memo file. nullopt, silently, when
+// the copy or its opening failed; an empty list when nothing matched. "data" is current again
+// afterwards.
+std::optional<std::vector<QStringList>> searchField(RecordDatabase& db, const DataFolder& folder,
+                                              const QString& productPassword,
+                                              const FieldSearch& search);
+
+// The list row to select for a record found by its code. While the list shows the whole table
+// row r is record r + 1; while it shows search results it is the first row showing that code, the
+// one every command of the list resolves to that same record. -1 when no row shows the code.
+int rowOfFoundRecord(int recordNumber, const QString& code, int rowCount,
+                     const std::function<QString(int row)>& codeOfRow);
+
+}  // namespace cm
