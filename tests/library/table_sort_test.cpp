@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <random>
+
 #include "tests/library/library_folder.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace cm {
 namespace {
@@ -100,6 +109,53 @@ TEST_F(SortTest, AFieldTheTableDoesNotHaveKeepsTheTableAndReopensIt) {
     EXPECT_EQ(db.currentTable(), kProductAlias);
     EXPECT_EQ(db.recordCount(), 2);
 }
+
+#ifdef Q_OS_UNIX
+// A sort killed at random moments leaves a product table that opens, in the old order or sorted.
+TEST_F(SortTest, ASortKilledAtAnyMomentLeavesTheOldOrTheSortedTable) {
+    QList<ProductRecord> records;
+    for (int i = 0; i < 3000; ++i) {
+        records.append(product(QString::number(100000 + (i * 7919) % 3000)));
+    }
+    ASSERT_TRUE(library.add(records));
+    const QStringList old = library.codes();
+    QStringList sorted = old;
+    sorted.sort();
+    const QString code = productFieldName(ProductField::Code);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // How long a whole sort takes here, so the kills fall inside one.
+        LibraryFolder copy;
+        ASSERT_TRUE(copy.add(records));
+        RecordDatabase other;
+        ASSERT_TRUE(openProductTable(other, copy.folder, copy.settings));
+        clock.restart();
+        ASSERT_TRUE(sortProductTable(other, copy.folder, copy.settings, code, true));
+    }
+    const int span = std::max(1, int(clock.nsecsElapsed() / 1000));
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 12; ++trial) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RecordDatabase own;
+            openProductTable(own, library.folder, library.settings);
+            sortProductTable(own, library.folder, library.settings, code, trial % 2 == 0);
+            _exit(0);
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, span)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QStringList codes = library.codes();
+        QStringList descending = sorted;
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_TRUE(codes == old || codes == sorted || codes == descending)
+            << "trial " << trial << ": " << codes.mid(0, 5).join(',').toStdString();
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace cm
