@@ -70,7 +70,7 @@ void BM_SearchField(benchmark::State& state) {
     const int expected = state.range(0) == 0 ? kRecords / 5000 : kRecords;
     for (auto _ : state) {
         const auto rows = searchField(db, filled().folder, kProductPasswordShipped, search);
-        if (!rows || rows->size() != expected) {
+        if (!rows || rows->size() != size_t(expected)) {
             state.SkipWithError("wrong number of records found");
         }
     }
