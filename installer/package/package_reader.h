@@ -18,7 +18,8 @@ std::optional<PackageHeader> readPackageHeader(QIODevice& device);
 class PayloadReader {
 public:
     // withContent false moves over the file contents without reading them.
-    PayloadReader(QIODevice& device, bool withContent) : stream_(device), withContent_(withContent) {}
+    PayloadReader(QIODevice& device, bool withContent)
+        : stream_(device), withContent_(withContent) {}
 
     std::optional<qint32> readFileCount(qint64 payloadOffset);
     std::optional<FileEntry> readFile();

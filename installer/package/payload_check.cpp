@@ -44,7 +44,8 @@ bool checkTree(PayloadReader& reader, PayloadPlan& plan) {
             (entry->parent > 0 && !isFolder[entry->parent - 1])) {
             return false;
         }
-        const QString base = entry->parent > 0 ? plan.treePaths[entry->parent - 1] + u'/' : QString();
+        const QString base =
+            entry->parent > 0 ? plan.treePaths[entry->parent - 1] + u'/' : QString();
         // The parent is already inside; the name must not climb out of it either.
         const auto own = relativeEntryPath(entry->name);
         const auto path = own ? relativeEntryPath(base + *own) : std::nullopt;

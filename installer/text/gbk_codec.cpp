@@ -52,9 +52,9 @@ QByteArray encodeGbk(const QString& text) {
     // At most two bytes per UTF-16 unit.
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_fromUChars(gbk.get(), bytes.data(), int32_t(bytes.size()),
-                        reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &status);
+    const int32_t length = ucnv_fromUChars(gbk.get(), bytes.data(), int32_t(bytes.size()),
+                                           reinterpret_cast<const UChar*>(text.utf16()),
+                                           int32_t(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
         return {};
     }

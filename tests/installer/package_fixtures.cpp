@@ -40,7 +40,8 @@ PackageContents samplePackage() {
     h.programGroup = true;
     h.desktopShortcut = true;
     h.offerRunAfterExit = true;
-    p.files = {plainFile(u"main.exe"_qs, "MZ", kMainProgramKind), plainFile(u"help.chm"_qs, "help")};
+    p.files = {plainFile(u"main.exe"_qs, "MZ", kMainProgramKind),
+               plainFile(u"help.chm"_qs, "help")};
     p.tree = {treeFolder(0, u"data"_qs), treeFile(1, u"data.edb"_qs, "table"),
               treeFile(0, u"readme.txt"_qs, "")};
     return p;

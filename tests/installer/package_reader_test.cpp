@@ -1,3 +1,5 @@
+#include "installer/package/package_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -6,7 +8,6 @@
 
 #include "installer/package/installer_texts.h"
 #include "installer/package/package_loader.h"
-#include "installer/package/package_reader.h"
 #include "installer/text/gbk_codec.h"
 #include "package_fixtures.h"
 
@@ -168,8 +169,8 @@ TEST_P(PackageLoadRefusal, EndsWithItsMessage) {
 
     const PackageLoad load = loadPackage(GetParam().arguments(dir.path()));
     EXPECT_FALSE(load.package);
-    EXPECT_EQ(load.error, QString::fromUtf16(GetParam().message.data(),
-                                             qsizetype(GetParam().message.size())));
+    EXPECT_EQ(load.error,
+              QString::fromUtf16(GetParam().message.data(), qsizetype(GetParam().message.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,12 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"none", [](const QString&) { return QStringList(); }, texts::kCommandLineError},
         LoadCase{"two",
-                 [](const QString& d) { return QStringList{d + u"/good.pkg"_qs, u"more"_qs}; },
+                 [](const QString& d) {
+                     return QStringList{d + u"/good.pkg"_qs, u"more"_qs};
+                 },
                  texts::kCommandLineError},
         LoadCase{"missing", [](const QString& d) { return QStringList{d + u"/none.pkg"_qs}; },
                  texts::kPackageMissing},
-        LoadCase{"folder", [](const QString& d) { return QStringList{d}; },
-                 texts::kPackageMissing},
+        LoadCase{"folder", [](const QString& d) { return QStringList{d}; }, texts::kPackageMissing},
         LoadCase{"version5", [](const QString& d) { return QStringList{d + u"/v5.pkg"_qs}; },
                  texts::kPackageUnreadable}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -1,11 +1,12 @@
+#include "installer/package/payload_check.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "installer/package/entry_paths.h"
-#include "installer/package/payload_check.h"
 #include "package_fixtures.h"
 
 namespace inst {
@@ -40,19 +41,15 @@ TEST_P(EntryPath, StaysInsideOrIsRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, EntryPath,
-                         testing::Values(NameCase{u"a.exe", u"a.exe"},
-                                         NameCase{u"ico\\new.ico", u"ico/new.ico"},
-                                         NameCase{u"a\\..\\b.txt", u"b.txt"},
-                                         NameCase{u"a\\\\.\\b", u"a/b"},
-                                         NameCase{u"..\\evil", nullptr},
-                                         NameCase{u"a\\..\\..\\evil", nullptr},
-                                         NameCase{u"../evil", nullptr},
-                                         NameCase{u"\\evil", nullptr},
-                                         NameCase{u"/etc/passwd", nullptr},
-                                         NameCase{u"c:\\evil", nullptr},
-                                         NameCase{u"c:evil", nullptr},
-                                         NameCase{u"", nullptr}, NameCase{u"a\\..", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, EntryPath,
+    testing::Values(NameCase{u"a.exe", u"a.exe"}, NameCase{u"ico\\new.ico", u"ico/new.ico"},
+                    NameCase{u"a\\..\\b.txt", u"b.txt"}, NameCase{u"a\\\\.\\b", u"a/b"},
+                    NameCase{u"..\\evil", nullptr}, NameCase{u"a\\..\\..\\evil", nullptr},
+                    NameCase{u"../evil", nullptr}, NameCase{u"\\evil", nullptr},
+                    NameCase{u"/etc/passwd", nullptr}, NameCase{u"c:\\evil", nullptr},
+                    NameCase{u"c:evil", nullptr}, NameCase{u"", nullptr},
+                    NameCase{u"a\\..", nullptr}));
 
 TEST(PayloadCheck, SamplePlansEveryPathInOrder) {
     const auto plan = check(test::samplePackage());
