@@ -23,9 +23,14 @@ const QString kProgramFiles = u"/program files"_qs;
 // Runs a desktop database tool when the system has it; its absence is not a failure.
 void runIfPresent(const QString& tool, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (!program.isEmpty()) {
-        QProcess::execute(program, arguments);
+    if (program.isEmpty()) {
+        return;
     }
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished();
 }
 
 void startIfPresent(const QString& tool, const QStringList& arguments, const QString& folder) {
@@ -229,7 +234,9 @@ QString LinuxPlatform::installFont(const QString& fontFile) {
 }
 
 void LinuxPlatform::openFolder(const QString& folder) {
-    startIfPresent(u"xdg-open"_qs, {folder}, folder);
+    if (!folders_.folderOpener.isEmpty()) {
+        startIfPresent(folders_.folderOpener, {folder}, folder);
+    }
 }
 
 void LinuxPlatform::startProgram(const QString& program) {

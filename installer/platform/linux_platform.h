@@ -17,6 +17,8 @@ struct LinuxFolders {
     QString settingsFile;
     // Programs go under /opt for root, ~/.local/opt otherwise.
     bool root = false;
+    // The desktop's file manager; empty opens nothing (tests).
+    QString folderOpener = u"xdg-open"_qs;
 
     static LinuxFolders fromEnvironment();
 };

@@ -33,13 +33,7 @@ protected:
     QString programs() const { return root.path() + u"/programs/"_qs; }
 
     InstallOutcome install(const PackageContents& contents, const QString& folder) {
-        loaded.path = root.path() + u"/p.pkg"_qs;
-        QFile file(loaded.path);
-        file.open(QIODevice::WriteOnly);
-        file.write(writePackage(contents));
-        file.close();
-        loaded.header = contents.header;
-        loaded.header.payloadOffset = writePackageHeader(contents.header).size();
+        loaded = test::writePackageFile(root.path() + u"/p.pkg"_qs, contents);
         installation = std::make_unique<Installation>(loaded, platform, setup,
                                                       InstallerFolders{work(), work()});
         InstallHooks hooks;
@@ -321,13 +315,7 @@ class HostilePackage : public InstallationTest, public testing::WithParamInterfa
 // Nothing may be written anywhere: not the install folder, not a file outside it.
 TEST_P(HostilePackage, IsRefusedBeforeAnythingIsWritten) {
     const PackageContents p = test::samplePackage();
-    loaded.path = root.path() + u"/p.pkg"_qs;
-    QFile file(loaded.path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(GetParam().bytes(p));
-    file.close();
-    loaded.header = p.header;
-    loaded.header.payloadOffset = writePackageHeader(p.header).size();
+    loaded = test::writePackageFile(root.path() + u"/p.pkg"_qs, p, GetParam().bytes(p));
     installation =
         std::make_unique<Installation>(loaded, platform, setup, InstallerFolders{work(), work()});
     InstallHooks hooks{[](const QString&, int) {}, [] { return false; }};

@@ -1,5 +1,7 @@
 #include "package_fixtures.h"
 
+#include <QFile>
+
 namespace inst::test {
 
 FileEntry plainFile(const QString& name, const QByteArray& content, qint32 kind) {
@@ -45,6 +47,17 @@ PackageContents samplePackage() {
     p.tree = {treeFolder(0, u"data"_qs), treeFile(1, u"data.edb"_qs, "table"),
               treeFile(0, u"readme.txt"_qs, "")};
     return p;
+}
+
+LoadedPackage writePackageFile(const QString& path, const PackageContents& contents,
+                               const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes.isEmpty() ? writePackage(contents) : bytes);
+    }
+    LoadedPackage loaded{path, contents.header};
+    loaded.header.payloadOffset = writePackageHeader(contents.header).size();
+    return loaded;
 }
 
 }  // namespace inst::test

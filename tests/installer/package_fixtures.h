@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "installer/package/package_loader.h"
 #include "installer/package/package_writer.h"
 
 namespace inst::test {
@@ -13,5 +14,10 @@ PackageContents samplePackage();
 FileEntry plainFile(const QString& name, const QByteArray& content, qint32 kind = 0);
 TreeEntry treeFolder(qint32 parent, const QString& name);
 TreeEntry treeFile(qint32 parent, const QString& name, const QByteArray& content);
+
+// Writes the package file (bytes, or the whole package when empty) and returns it as loaded at
+// start; the header is the one the bytes begin with.
+LoadedPackage writePackageFile(const QString& path, const PackageContents& contents,
+                               const QByteArray& bytes = {});
 
 }  // namespace inst::test
