@@ -324,9 +324,11 @@ void Installation::makeStartMenuEntries() {
 
 bool Installation::copyUninstaller() {
     const QString name = platform_.uninstallerName();
-    QString source = QDir(folders_.working).filePath(name);
+    // Ours beside the installer first: a file of that name in whatever folder the user started
+    // from may be anything.
+    QString source = QDir(folders_.program).filePath(name);
     if (!QFileInfo(source).isFile()) {
-        source = QDir(folders_.program).filePath(name);
+        source = QDir(folders_.working).filePath(name);
     }
     const QString target = uninstallerPath();
     QFile::remove(target);

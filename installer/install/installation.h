@@ -31,9 +31,10 @@ enum class InstallOutcome { Installed, Quit, Failed };
 
 // Where the installer finds what it copies besides the package.
 struct InstallerFolders {
-    // The working folder: files the package copies rather than carries, the uninstaller.
+    // The working folder: files the package copies rather than carries; the uninstaller when
+    // none stands beside the installer.
     QString working;
-    // The installer's own folder, the second place the uninstaller is looked for.
+    // The installer's own folder, where our uninstaller is looked for first.
     QString program;
 };
 

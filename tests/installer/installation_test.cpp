@@ -34,8 +34,9 @@ protected:
 
     InstallOutcome install(const PackageContents& contents, const QString& folder) {
         loaded = test::writePackageFile(root.path() + u"/p.pkg"_qs, contents);
-        installation = std::make_unique<Installation>(loaded, platform, setup,
-                                                      InstallerFolders{work(), work()});
+        installation = std::make_unique<Installation>(
+            loaded, platform, setup,
+            InstallerFolders{work(), installerFolder.isEmpty() ? work() : installerFolder});
         InstallHooks hooks;
         hooks.progress = [this](const QString& path, int percent) {
             shownPaths.append(path);
@@ -81,6 +82,7 @@ protected:
     QStringList shownPaths;
     std::vector<int> progress;
     int quitAt = 0;
+    QString installerFolder;
 };
 
 TEST_F(InstallationTest, ProgressHalvesBetweenFilesAndTree) {
@@ -128,6 +130,21 @@ TEST_F(InstallationTest, UninstallIniListsStartMenuThenFilesThenFolders) {
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "our uninstaller");
     EXPECT_EQ(setup.regCalls, (std::vector<test::FakeSetup::RegCall>{{false, true, false}}));
+}
+
+TEST_F(InstallationTest, UninstallerBesideTheInstallerComesFirst) {
+    installerFolder = root.path() + u"/bin"_qs;
+    QDir().mkpath(installerFolder);
+    QFile ours(installerFolder + u"/uninstall.exe"_qs);
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write("beside the installer");
+    ours.close();
+    ASSERT_EQ(install(test::samplePackage(), root.path() + u"/app"_qs), InstallOutcome::Installed);
+    QFile copied(root.path() + u"/app/uninstall.exe"_qs);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "beside the installer");
+    // The copy it was made from stays.
+    EXPECT_TRUE(QFile::exists(installerFolder + u"/uninstall.exe"_qs));
 }
 
 TEST_F(InstallationTest, ShortcutFirstPutsUninstallShortcutInProgramsFolder) {
