@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "fake_platform.h"
 #include "installer/install/install_folder.h"
@@ -221,6 +222,32 @@ TEST_F(WizardTest, InstallsAndFinishStartsTheProgram) {
     EXPECT_EQ(QDir::currentPath() + u'/', folder);
     EXPECT_TRUE(QFile::exists(folder + u"uninstall.ini"_qs));
 }
+
+class CancelWhileCopying : public WizardTest, public testing::WithParamInterface<bool> {};
+
+// Cancel clicked while files are copied only asks the copy loop to stop; the loop asks to quit.
+TEST_P(CancelWhileCopying, StopsOnlyWhenQuittingIsConfirmed) {
+    const bool quit = GetParam();
+    PackageContents p = test::samplePackage();
+    p.header.agreementText.clear();
+    p.header.readmeText.clear();
+    open(p);
+    next();
+    const QString folder = root.path() + u"/app"_qs;
+    control<QLineEdit>(u"目录编辑框")->setText(folder);
+    next();
+    dialogs.answers = {quit};
+    // Delivered by the first pending-events run inside the copy loop.
+    QTimer::singleShot(0, control<QPushButton>(u"取消按钮"), &QPushButton::click);
+    next();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, wizard_texts::confirmQuit());
+    EXPECT_EQ(window->installed(), !quit);
+    EXPECT_EQ(ended->count(), quit ? 1 : 0);
+    EXPECT_EQ(QFile::exists(folder + u"/uninstall.ini"_qs), !quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CancelWhileCopying, testing::Bool());
 
 TEST_F(WizardTest, HostilePackageEndsWithTheReadErrorAndNothingWritten) {
     PackageContents p = test::samplePackage();
