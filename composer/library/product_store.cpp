@@ -46,11 +46,10 @@ ProductRecord readProductRecord(const RecordDatabase& db) {
             text(ProductField::Picture),        text(ProductField::Yuan) == QLatin1String("true")};
 }
 
-QStringList recordRow(const RecordDatabase& db) {
-    QStringList cells = db.readRecord().mid(0, int(ProductField::Picture));
-    const QString sign = db.readField(int(ProductField::Yuan)) == QLatin1String("true")
-                             ? QStringLiteral("￥")
-                             : QStringLiteral("$");
+namespace {
+
+QStringList withPriceSigns(QStringList cells, bool yuan) {
+    const QString sign = yuan ? QStringLiteral("￥") : QStringLiteral("$");
     for (const ProductField price : {ProductField::RetailPrice, ProductField::WholesalePrice}) {
         QString& cell = cells[int(price) - 1];
         if (!cell.isEmpty()) {
@@ -58,6 +57,21 @@ QStringList recordRow(const RecordDatabase& db) {
         }
     }
     return cells;
+}
+
+}  // namespace
+
+QStringList recordRow(const RecordDatabase& db) {
+    return withPriceSigns(db.readRecord().mid(0, int(ProductField::Picture)),
+                          db.readField(int(ProductField::Yuan)) == QLatin1String("true"));
+}
+
+QStringList recordRow(const ProductRecord& record) {
+    QStringList cells;
+    for (const QVariant& value : record.values().mid(0, int(ProductField::Picture))) {
+        cells.append(value.toString());
+    }
+    return withPriceSigns(cells, record.yuan);
 }
 
 QString findPicture(const DataFolder& folder, const QString& code) {

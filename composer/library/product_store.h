@@ -96,6 +96,8 @@ ProductRecord readProductRecord(const RecordDatabase& db);
 
 // The current record as the 13 cells of a list row; a non-empty price carries "￥" or "$".
 QStringList recordRow(const RecordDatabase& db);
+// The same row for a record that is at hand.
+QStringList recordRow(const ProductRecord& record);
 
 // The first file of the picture folder named code + "." + anything, compared literally, or empty.
 QString findPicture(const DataFolder& folder, const QString& code);

@@ -1,15 +1,17 @@
 #include "composer/shell/main_window.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "composer/batch/batch_panel.h"
+#include "composer/batch/code_list.h"
+#include "composer/library/library_host.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/printing/print_job.h"
 #include "composer/rendering/symbol_preview.h"
@@ -44,6 +46,13 @@ MainWindow::MainWindow(Services& services, RandomSource& random, QWidget* parent
     buildTabs(random);
     statusBar_ = new PanelStatusBar(this);
     statusBar_->setGeometry(0, 576, 800, 24);
+
+    library_ = std::make_unique<LibraryHost>(services_, *this);
+    connect(findChild<QPushButton*>(QStringLiteral("超级按钮7")), &QPushButton::clicked,
+            library_.get(), &LibraryHost::manageLibrary);
+    connect(panel_, &CompositionPanel::addToLibraryRequested, library_.get(),
+            &LibraryHost::addComposedCode);
+    connect(batch_, &BatchPanel::addToLibraryRequested, library_.get(), &LibraryHost::addBatch);
 }
 
 MainWindow::~MainWindow() = default;
@@ -112,7 +121,6 @@ void MainWindow::buildPreviewArea() {
             &MainWindow::savePicture);
     connect(button(this, "超级按钮5", "打印条码", 132, 490), &QPushButton::clicked, this,
             &MainWindow::printSingle);
-    // The library windows arrive with their own work; the buttons are there already.
     button(this, "超级按钮7", "条码库管理", 244, 490);
     button(this, "超级按钮10", "查询条码库", 356, 490);
 }
@@ -188,7 +196,9 @@ void MainWindow::savePicture() {
     }
 }
 
-void MainWindow::printSingle() {
+void MainWindow::printSingle() { printSingleOver(this); }
+
+void MainWindow::printSingleOver(QWidget* over) {
     printWindow_.closeOpenWindow();
     // The label takes the composed code but its measures from the drawn symbol: a code of
     // another kind composed since the last draw is drawn first, so both belong together.
@@ -203,7 +213,7 @@ void MainWindow::printSingle() {
         return;
     }
     snapshotPrintJob(layout_, style);
-    printWindow_.openOver(this);
+    printWindow_.openOver(over);
 }
 
 void MainWindow::printSelection() {
@@ -224,6 +234,23 @@ void MainWindow::printSelection() {
     }
     snapshotPrintJob(layout_, panel_->style());
     printWindow_.openOver(this);
+}
+
+QString MainWindow::typedDigits() const { return panel_->style().digits; }
+
+QString MainWindow::composedCode() const { return panel_->composedCode(); }
+
+bool MainWindow::composedCodeComplete() const { return !panel_->style().checkDigit.isEmpty(); }
+
+int MainWindow::composedKind() const { return panel_->style().kind; }
+
+CodeList& MainWindow::batchList() { return batch_->codeList(); }
+
+void MainWindow::printCode(int kind, const QString& digits, QWidget* over) {
+    panel_->selectKind(kind, true);
+    panel_->setDigits(digits);
+    drawSymbolPreview();
+    printSingleOver(over);
 }
 
 void MainWindow::selectBatchCode(const QString& code) {

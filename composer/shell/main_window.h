@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "composer/library/composer_port.h"
 #include "composer/platform/system/services.h"
 #include "composer/rendering/preview_canvas.h"
 #include "composer/rendering/symbol_style.h"
@@ -17,12 +18,13 @@ namespace cm {
 
 class BatchPanel;
 class CompositionPanel;
+class LibraryHost;
 class PanelStatusBar;
 class RandomSource;
 class SymbolView;
 struct MakerInfo;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, public ComposerPort {
     Q_OBJECT
 public:
     // The print resolution of pictures is the setting "picture/dpi".
@@ -33,6 +35,8 @@ public:
     BatchPanel& batchPanel() { return *batch_; }
     const SymbolLayout& symbolLayout() const { return layout_; }
     const PreviewCanvas& canvas() const { return *canvas_; }
+    // The library windows: "条码库管理" and the two "加入条码库" buttons go there.
+    LibraryHost& library() { return *library_; }
 
     // Start-up steps that follow the splash.
     void fillFontLists(const QStringList& families);
@@ -43,6 +47,16 @@ public:
     void savePicture();
     void printSingle();
     void printSelection();
+
+    // What the library asks of this window.
+    QWidget* composerWindow() override { return this; }
+    QString typedDigits() const override;
+    QString composedCode() const override;
+    bool composedCodeComplete() const override;
+    int composedKind() const override;
+    CodeList& batchList() override;
+    void printCode(int kind, const QString& digits, QWidget* over) override;
+    void closePrintWindow() override { printWindow_.closeOpenWindow(); }
 
     // Where print jobs go; the system's default printer unless replaced.
     void setPrinterFactory(PrinterFactory printers) {
@@ -64,6 +78,7 @@ private:
     void showHelp();
     void openHomePage();
     void selectBatchCode(const QString& code);
+    void printSingleOver(QWidget* over);
 
     Services& services_;
     std::unique_ptr<PreviewCanvas> canvas_;
@@ -79,6 +94,7 @@ private:
     CompositionPanel* panel_ = nullptr;
     BatchPanel* batch_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
+    std::unique_ptr<LibraryHost> library_;
 };
 
 }  // namespace cm
