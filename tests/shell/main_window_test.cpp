@@ -13,6 +13,9 @@
 #include <QToolButton>
 
 #include "composer/batch/batch_panel.h"
+#include "composer/library/library_host.h"
+#include "composer/library/product_store.h"
+#include "composer/library/provisioning.h"
 #include "composer/printing/print_job.h"
 #include "composer/shell/composition_panel.h"
 #include "composer/shell/status_bar.h"
@@ -202,11 +205,19 @@ TEST_F(MainWindowTest, ExitAsksForTheEndAndMinimiseMinimises) {
     EXPECT_EQ(exits.count(), 1);
 }
 
-TEST_F(MainWindowTest, LibraryButtonsDoNothingYet) {
-    click("超级按钮7");
-    click("超级按钮10");
+TEST_F(MainWindowTest, LibraryButtonsReachTheLibrary) {
+    ASSERT_TRUE(provisionDataFolder(DataFolder::ofRunFolder(rig_.folder.path()),
+                                    kProductPasswordShipped, nullptr));
+    // Nothing composed and an empty batch list: both adds do nothing.
     click("超级按钮11");
+    click("超级按钮8");
+    EXPECT_TRUE(rig_.dialogs.prompts().empty());
+    rig_.dialogs.queue(ScriptedDialogs::Cancel{});
+    click("超级按钮7");
+    EXPECT_EQ(rig_.dialogs.prompts(),
+              std::vector<QString>({QStringLiteral("请输入密码：(默认590217，请登陆后更改！)")}));
     EXPECT_TRUE(rig_.dialogs.messages().empty());
+    EXPECT_EQ(window_->library().libraryWindow(), nullptr);
 }
 
 TEST_F(MainWindowTest, StatusBarShowsPrinterAndDate) {
