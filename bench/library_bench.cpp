@@ -1,18 +1,27 @@
 // The product store with 100,000 records: reading in order, index look-ups, copying with a
-// condition, sorting and importing.
+// condition, sorting and importing; the library window opening on them, and a batch of 100,000
+// codes added to it.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <random>
 
+#include "composer/batch/code_list.h"
+#include "composer/library/batch_records.h"
+#include "composer/library/composer_port.h"
+#include "composer/library/library_list_model.h"
+#include "composer/library/library_window.h"
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/unattended_dialogs.h"
 
 namespace cm {
 namespace {
@@ -160,6 +169,116 @@ void BM_ImportIntoEmptyTable(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_ImportIntoEmptyTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the library window needs of the main window and the system, without a user.
+class QuietComposer final : public ComposerPort {
+public:
+    QWidget* composerWindow() override { return &window; }
+    QString typedDigits() const override { return {}; }
+    QString composedCode() const override { return {}; }
+    bool composedCodeComplete() const override { return false; }
+    int composedKind() const override { return 0; }
+    CodeList& batchList() override { return list; }
+    void printCode(int, const QString&, QWidget*) override {}
+    void closePrintWindow() override {}
+    QWidget window;
+    CodeList list;
+};
+
+class NoLauncher final : public Launcher {
+public:
+    bool startProgram(const QString&, const QStringList&) override { return false; }
+    bool openDocument(const QString&) override { return false; }
+};
+
+class NoPrinters final : public PrinterDirectory {
+public:
+    QString defaultPrinterName() const override { return {}; }
+};
+
+struct WindowPorts {
+    explicit WindowPorts(const QString& runFolder)
+        : services{dialogs, clock, settings, launcher, printers, runFolder} {}
+    UnattendedDialogs dialogs;
+    SystemClock clock;
+    ShippedSettings settings;
+    NoLauncher launcher;
+    NoPrinters printers;
+    Services services;
+    QuietComposer composer;
+    RecordDatabase db;
+};
+
+// From the window's creation to its list holding every record, the progress window closed.
+void BM_OpenLibraryWindow(benchmark::State& state) {
+    const QString runFolder = QFileInfo(library().folder.path()).path();
+    WindowPorts ports(runFolder);
+    for (auto _ : state) {
+        LibraryWindow window(ports.services, ports.db, ports.composer);
+        if (!window.openLibrary() || window.listModel().rowCount() != kRecords) {
+            state.SkipWithError("the list does not hold every record");
+        }
+        state.PauseTiming();
+        window.close();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_OpenLibraryWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+QStringList batchCodes() {
+    QStringList codes;
+    for (int i = 0; i < kRecords; ++i) {
+        codes << code(i);
+    }
+    return codes;
+}
+
+// A checked batch of 100,000 codes into an empty library by the open window, list rows
+// included: one transaction.
+void BM_AddBatchThroughTheWindow(benchmark::State& state) {
+    const QStringList codes = batchCodes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        provisionDataFolder(DataFolder::ofRunFolder(dir.path()), kProductPasswordShipped, nullptr);
+        WindowPorts ports(dir.path());
+        ports.composer.list.replaceAll(codes, QStringLiteral("EAN-13"));
+        LibraryWindow window(ports.services, ports.db, ports.composer);
+        window.openLibrary();
+        state.ResumeTiming();
+        window.addBatchRows(ports.composer.list);
+        state.PauseTiming();
+        if (window.listModel().rowCount() != kRecords) {
+            state.SkipWithError("not every code was added");
+        }
+        window.close();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_AddBatchThroughTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The duplicate scan before the login: every code of the batch looked up in a library of
+// 100,000 records that holds none of them.
+void BM_ScanBatchForStoredCodes(benchmark::State& state) {
+    QStringList codes;
+    for (int i = 0; i < kRecords; ++i) {
+        codes << QString::number(6800000000000LL + i * 7);
+    }
+    CodeList list;
+    RecordDatabase db;
+    openProductTable(db, library().folder, library().settings);
+    db.setCurrentIndex(kCodeIndexName);
+    for (auto _ : state) {
+        list.replaceAll(codes, QStringLiteral("EAN-13"));
+        if (uncheckStoredCodes(db, list).stored != 0) {
+            state.SkipWithError("a new code was found");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_ScanBatchForStoredCodes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace cm
