@@ -211,7 +211,9 @@ TEST_F(LibraryLoginTest, PasswordBoxesTakeAtMostTwentyBytes) {
     QTest::keyClicks(fresh, "123456789012345678901234");
     EXPECT_EQ(fresh->text(), "12345678901234567890");
     fresh->clear();
-    QTest::keyClicks(fresh, QString("密码密码密码密码密码密码"));
+    for (const QChar c : QString("密码密码密码密码密码密码")) {
+        fresh->insert(QString(c));  // typed one by one, as a Chinese input method does
+    }
     EXPECT_EQ(fresh->text(), "密码密码密码密码密码");
 }
 
