@@ -24,6 +24,7 @@ public:
 
     bool isSet(const QString& name) const { return parser_.isSet(name); }
     QString value(const QString& name) const { return parser_.value(name); }
+    QStringList values(const QString& name) const { return parser_.values(name); }
     QStringList positional() const { return parser_.positionalArguments(); }
     // Refuses when more than one of the named options is set.
     void refuseTogether(const QStringList& names) const;

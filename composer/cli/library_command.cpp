@@ -5,6 +5,7 @@
 
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/library_backup_command.h"
+#include "composer/cli/library_report_command.h"
 #include "composer/library/product_csv.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
@@ -27,7 +28,9 @@ constexpr char kUsage[] =
     "                    code index, picture folder)\n"
     "  backup DIR        write the data folder to DIR/<year><month><day>.Ebak (ZIP)\n"
     "  restore FILE.Ebak bring the data folder back from a backup; a damaged or foreign\n"
-    "                    archive changes nothing (exit 2)\n";
+    "                    archive changes nothing (exit 2)\n"
+    "  report -o FILE.pdf [options]\n"
+    "                    print the library list as a report (report --help for the options)\n";
 
 struct Action {
     const char* name;
@@ -116,6 +119,10 @@ int runLibraryCommand(const QStringList& arguments, CliContext& context) {
             if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
                 context.out << kUsage;
                 return kExitOk;
+            }
+            // The report takes options of its own: everything after its name is for it.
+            if (a == QLatin1String("report") && rest.isEmpty()) {
+                return runLibraryReport(DataFolder(data), arguments.mid(i + 1), context);
             }
             if (a == QLatin1String("--data")) {
                 if (++i == arguments.size()) {
