@@ -1,6 +1,7 @@
 #include "composer/batch/code_list_file.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "composer/platform/text/gbk_text.h"
@@ -18,7 +19,10 @@ QByteArray joinCodeList(const QStringList& codes, Separator separator) {
 
 QStringList splitCodeList(const QByteArray& bytes) {
     const QString text = fromGbk(bytes);
-    return text.split(text.contains(kBlank) ? kBlank : kLineBreak, Qt::SkipEmptyParts);
+    if (text.contains(kBlank)) return text.split(kBlank, Qt::SkipEmptyParts);
+    // Lists edited on Linux or macOS break lines with LF, old Mac ones with CR alone.
+    static const QRegularExpression anyLineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
+    return text.split(anyLineBreak, Qt::SkipEmptyParts);
 }
 
 bool writeCodeListFile(const QString& path, const QStringList& codes, Separator separator) {

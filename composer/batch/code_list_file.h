@@ -13,7 +13,8 @@ enum class Separator { Blank, LineBreak };
 
 // The codes joined by the separator, none after the last, in the system code page.
 QByteArray joinCodeList(const QStringList& codes, Separator separator);
-// Split at every blank when the text holds one, else at every CR LF. Empty pieces are skipped.
+// Split at every blank when the text holds one, else at every line break (CR LF, LF or CR).
+// Empty pieces are skipped.
 QStringList splitCodeList(const QByteArray& bytes);
 
 // Writes the whole file aside and renames it over the target; false leaves the target as it was.

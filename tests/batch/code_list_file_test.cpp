@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SplitCase{"BlankWinsOverLineBreaks", "111\r\n222 333\r\n444", {"111\r\n222", "333\r\n444"}},
         SplitCase{"LineBreaksWithoutBlank", "111\r\n222\r\n333", {"111", "222", "333"}},
-        SplitCase{"BareLineFeedStaysInside", "111\n222", {"111\n222"}},
+        SplitCase{"LineFeeds", "111\n222\n333\n", {"111", "222", "333"}},
+        SplitCase{"CarriageReturns", "111\r222\r333", {"111", "222", "333"}},
+        SplitCase{"MixedLineBreaks", "111\r\n222\n333\r444", {"111", "222", "333", "444"}},
+        SplitCase{"LineFeedStaysInsideBlankPieces", "111\n222 333", {"111\n222", "333"}},
         SplitCase{"EmptyPiecesSkipped", "  111  222 ", {"111", "222"}},
         SplitCase{"TrailingLineBreakSkipped", "111\r\n222\r\n\r\n", {"111", "222"}},
         SplitCase{"EmptyFile", "", {}}, SplitCase{"OnlyBlanks", "   ", {}},
