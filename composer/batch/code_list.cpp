@@ -1,5 +1,11 @@
 #include "composer/batch/code_list.h"
 
+#include <QBrush>
+#include <QColor>
+
+#include "composer/batch/code_check.h"
+#include "composer/symbology/barcode_kind.h"
+
 namespace cm {
 
 void CodeList::replaceAll(const QStringList& codes, const QString& kindName) {
@@ -7,6 +13,10 @@ void CodeList::replaceAll(const QStringList& codes, const QString& kindName) {
     codes_ = codes;
     kindName_ = kindName;
     checked_.assign(static_cast<std::size_t>(codes.size()), true);
+    const int kind = kindOfName(kindName.toStdString()).value_or(-1);
+    printable_.clear();
+    printable_.reserve(static_cast<std::size_t>(codes.size()));
+    for (const QString& code : codes) printable_.push_back(isPrintableCode(kind, code));
     endResetModel();
 }
 
@@ -16,6 +26,10 @@ QString CodeList::code(int row) const { return codes_.value(row); }
 
 QString CodeList::kindName(int row) const {
     return row >= 0 && row < codes_.size() ? kindName_ : QString();
+}
+
+bool CodeList::isStandard(int row) const {
+    return row >= 0 && row < codes_.size() && printable_[static_cast<std::size_t>(row)];
 }
 
 bool CodeList::isChecked(int row) const {
@@ -52,6 +66,13 @@ QVariant CodeList::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::CheckStateRole && index.column() == CodeColumn) {
         return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    }
+    // A row that is no code of its kind stands out before anyone tries to print it.
+    if (isStandard(index.row())) return {};
+    if (role == Qt::ForegroundRole) return QBrush(QColor(0xC0, 0x00, 0x00));
+    if (role == Qt::BackgroundRole) return QBrush(QColor(0xFF, 0xE0, 0xE0));
+    if (role == Qt::ToolTipRole) {
+        return QStringLiteral("不是标准的%1条码，不能打印").arg(kindName_);
     }
     return {};
 }

@@ -21,6 +21,9 @@ public:
 
     QString code(int row) const;
     QString kindName(int row) const;
+    // The row is a standard code of the list's kind (its length, digits, its check digit);
+    // others are shown in red and never printed.
+    bool isStandard(int row) const;
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);
     // The codes of the checked rows, in list order.
@@ -38,6 +41,7 @@ private:
     QStringList codes_;
     QString kindName_;  // one kind for a whole run or file
     std::vector<bool> checked_;
+    std::vector<bool> printable_;
 };
 
 }  // namespace cm

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "composer/batch/batch_run.h"
+#include "composer/batch/code_check.h"
 #include "composer/batch/code_list_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/symbology/barcode_kind.h"
@@ -21,16 +22,6 @@ QString kindNames() {
     return names.join(QStringLiteral(", "));
 }
 
-// A piece of a file may hold line breaks; the message stays one line.
-QString shown(const QString& text) {
-    QString escaped = text.left(40);
-    escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    escaped.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return QLatin1Char('"') + escaped +
-           (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
-
 bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -41,7 +32,8 @@ bool allDigits(const QString& text) {
 int kindArgument(const QString& text) {
     const std::optional<int> kind = kindOfName(text.toUpper().toStdString());
     if (!kind) {
-        refuse(QStringLiteral("unknown kind %1; expected one of %2").arg(shown(text), kindNames()));
+        refuse(QStringLiteral("unknown kind %1; expected one of %2")
+                   .arg(quotedCode(text), kindNames()));
     }
     return *kind;
 }
@@ -52,7 +44,7 @@ QString typedDigitsArgument(int kind, const QString& text) {
         refuse(QStringLiteral("%1 takes %2 digits without the check digit, not %3")
                    .arg(kindName(kind))
                    .arg(count)
-                   .arg(shown(text)));
+                   .arg(quotedCode(text)));
     }
     return text;
 }
@@ -63,7 +55,7 @@ QString completeCodeArgument(int kind, const QString& text) {
         refuse(QStringLiteral("a complete %1 code has %2 digits, not %3")
                    .arg(kindName(kind))
                    .arg(length)
-                   .arg(shown(text)));
+                   .arg(quotedCode(text)));
     }
     if (!isStandardCode(text.toStdString(), kBarcodeKinds[kind].name)) {
         const int expected = checkDigit(kind, text.left(length - 1).toStdString());
@@ -79,7 +71,7 @@ int kindOfCodeArgument(const QString& text) {
     if (!kind) {
         refuse(QStringLiteral("%1 is no complete code: EAN-13, EAN-8, UPC-A and UPC-E codes "
                               "have 13, 8, 12 and 7 digits")
-                   .arg(shown(text)));
+                   .arg(quotedCode(text)));
     }
     return *kind;
 }
@@ -96,8 +88,13 @@ QStringList codeListArgument(const QString& path) {
 }
 
 QStringList completeCodesArgument(int kind, const QStringList& codes) {
-    for (const QString& code : codes) {
-        completeCodeArgument(kind, code);
+    if (codes.size() == 1) return {completeCodeArgument(kind, codes.front())};
+    const QStringList refused = unprintableCodes(kind, codes);
+    if (!refused.isEmpty()) {
+        refuse(QStringLiteral("%1 of %2 codes are no standard %3 codes, nothing done: %4")
+                   .arg(refused.size())
+                   .arg(codes.size())
+                   .arg(kindName(kind), firstFewCodes(refused, QStringLiteral(", "))));
     }
     return codes;
 }

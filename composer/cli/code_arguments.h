@@ -19,7 +19,7 @@ int kindOfCodeArgument(const QString& text);
 // The codes of a code list file, read as the batch tab reads them; refuses an unreadable file
 // and a file without codes. The codes are not checked here.
 QStringList codeListArgument(const QString& path);
-// Every code standard and of the kind.
+// Every code standard and of the kind; a refusal names the first few others and their count.
 QStringList completeCodesArgument(int kind, const QStringList& codes);
 
 }  // namespace cm

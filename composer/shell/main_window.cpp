@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "composer/batch/batch_panel.h"
+#include "composer/batch/code_check.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/library_host.h"
 #include "composer/platform/ui/dialogs.h"
@@ -27,6 +28,7 @@ namespace cm {
 namespace {
 
 const QString kHelpFile = QStringLiteral("Barcodevexel.chm");
+const QString kHelpPage = QStringLiteral("Barcodevexel.html");
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int x, int y) {
     return place(new QPushButton(QString::fromUtf8(text), parent), name, x, y, 104, 30);
@@ -224,6 +226,18 @@ void MainWindow::printSelection() {
                                   MessageIcon::Exclamation);
         return;
     }
+    // A row of a file that is no code of the kind would print bars saying another code.
+    const QStringList refused = unprintableCodes(batch_->kindIndex(), job.codes);
+    if (!refused.isEmpty()) {
+        job.codes.clear();
+        services_.dialogs.message(
+            this,
+            QStringLiteral("有%1个选中的条码不是标准的%2条码，不能打印：\n%3")
+                .arg(refused.size())
+                .arg(batch_->batchKindName(), firstFewCodes(refused, QStringLiteral("\n"))),
+            MessageIcon::Stop);
+        return;
+    }
     panel_->selectKind(batch_->kindIndex(), true);
     panel_->setDigits(job.codes.first().left(job.codes.first().size() - 1));
     drawSymbolPreview();
@@ -264,7 +278,11 @@ void MainWindow::showHelp() {
 #ifdef Q_OS_WIN
     services_.launcher.startProgram(QStringLiteral("hh.exe"), {QDir::toNativeSeparators(help)});
 #else
-    services_.launcher.openDocument(help);
+    // No .chm viewer comes with these systems: the same help as a page in the user's browser.
+    const QString page = QDir(services_.runFolder).filePath(kHelpPage);
+    if (!services_.launcher.openDocument(page)) {
+        services_.dialogs.message(this, noProgramMessage(page), MessageIcon::Exclamation);
+    }
 #endif
 }
 

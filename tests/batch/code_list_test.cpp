@@ -22,6 +22,37 @@ TEST(CodeListTest, RowsEnterCheckedWithTheirKind) {
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), "类型");
 }
 
+struct MarkCase {
+    const char* code;
+    const char* kindName;
+    bool standard;
+};
+
+// A row that would print as another code stands out in both cells; a standard one looks plain.
+TEST(CodeListTest, RowsThatAreNoCodeOfTheirKindAreMarked) {
+    const MarkCase cases[] = {
+        {"6901234567892", "EAN-13", true},  {"6901234567893", "EAN-13", false},
+        {"123", "EAN-13", false},           {"69012341", "EAN-8", true},
+        {"69012341", "EAN-13", false},      {"036000291452", "UPC-A", true},
+        {"1234565", "UPC-E", true},         {"1234566", "UPC-E", false},
+        {"690123456789X", "EAN-13", false}, {"６901234567892", "EAN-13", false},
+    };
+    for (const MarkCase& c : cases) {
+        CodeList list;
+        list.replaceAll({QString::fromUtf8(c.code)}, QString::fromUtf8(c.kindName));
+        EXPECT_EQ(list.isStandard(0), c.standard) << c.code << " " << c.kindName;
+        for (int column : {0, 1}) {
+            const QModelIndex cell = list.index(0, column);
+            EXPECT_EQ(list.data(cell, Qt::ForegroundRole).isValid(), !c.standard) << c.code;
+            EXPECT_EQ(list.data(cell, Qt::ToolTipRole).toString(),
+                      c.standard ? QString()
+                                 : QStringLiteral("不是标准的%1条码，不能打印")
+                                       .arg(QString::fromUtf8(c.kindName)))
+                << c.code;
+        }
+    }
+}
+
 TEST(CodeListTest, CheckedCodesInListOrder) {
     CodeList list;
     list.replaceAll({"c", "a", "b", "a"}, "EAN-8");

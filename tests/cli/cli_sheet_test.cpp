@@ -160,5 +160,37 @@ TEST_F(CliSheetTest, RefusalsLeaveNoPdf) {
               QStringList());
 }
 
+struct ListRefusalCase {
+    const char* name;
+    QByteArray file;
+    const char* error;
+};
+
+// A list prints all its labels or none: the refusal counts the codes that are no code of the
+// kind and names the first few.
+TEST_F(CliSheetTest, ListsWithCodesOfNoKindPrintNothing) {
+    const ListRefusalCase cases[] = {
+        {"short row and wrong check digit, LF breaks", "6901234567892\n123\n6901234567893\n",
+         "codemaker-cli sheet: 2 of 3 codes are no standard EAN-13 codes, nothing done: \"123\", "
+         "\"6901234567893\"\n"},
+        {"a line break inside a blank-split piece", "69012341 69012341\r\n69012341",
+         "codemaker-cli sheet: 1 of 2 codes are no standard EAN-8 codes, nothing done: "
+         "\"69012341\\r\\n69012341\"\n"},
+        {"more than a few", "1234565 1 2 3 4 5 6",
+         "codemaker-cli sheet: 6 of 7 codes are no standard UPC-E codes, nothing done: \"1\", "
+         "\"2\", \"3\", \"4\", \"5\", …\n"},
+    };
+    for (const ListRefusalCase& c : cases) {
+        QFile list(cli.path("list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(c.file);
+        list.close();
+        const CliRun run = cli.run({"sheet", "-o", "sheet.pdf", "--codes", "list.txt"});
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.error)) << c.name;
+        EXPECT_FALSE(QFile::exists(cli.path("sheet.pdf"))) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace cm

@@ -171,15 +171,27 @@ TEST_F(MainWindowTest, PreviewShowsTheSymbolAndItsPrintSize) {
 }
 
 TEST_F(MainWindowTest, HelpStartsTheViewerOnTheRunFoldersHelpFile) {
-    click("图形按钮1");
-    const QString help = QDir(rig_.folder.path()).filePath(QStringLiteral("Barcodevexel.chm"));
+    for (const bool opens : {true, false}) {
+        rig_.launcher.opens = opens;
+        rig_.launcher.documents.clear();
+        rig_.dialogs.reset();
+        click("图形按钮1");
 #ifdef Q_OS_WIN
-    ASSERT_EQ(rig_.launcher.starts.size(), 1u);
-    EXPECT_EQ(rig_.launcher.starts[0].program, QStringLiteral("hh.exe"));
-    EXPECT_EQ(rig_.launcher.starts[0].arguments, QStringList{QDir::toNativeSeparators(help)});
+        const QString help = QDir(rig_.folder.path()).filePath(QStringLiteral("Barcodevexel.chm"));
+        ASSERT_EQ(rig_.launcher.starts.size(), 1u);
+        EXPECT_EQ(rig_.launcher.starts[0].program, QStringLiteral("hh.exe"));
+        EXPECT_EQ(rig_.launcher.starts[0].arguments, QStringList{QDir::toNativeSeparators(help)});
+        return;
 #else
-    EXPECT_EQ(rig_.launcher.documents, QStringList{help});
+        // No .chm viewer here: the same help as a page in the browser.
+        const QString page = QDir(rig_.folder.path()).filePath(QStringLiteral("Barcodevexel.html"));
+        EXPECT_EQ(rig_.launcher.documents, QStringList{page});
+        EXPECT_EQ(messageTexts(rig_.dialogs),
+                  opens ? std::vector<QString>{}
+                        : std::vector<QString>{QStringLiteral("没有可以打开此文件的程序：\n") +
+                                               QDir::toNativeSeparators(page)});
 #endif
+    }
 }
 
 TEST_F(MainWindowTest, NoticeAndLinkOpenTheHomePageFromTheSettings) {
@@ -383,6 +395,55 @@ TEST_F(BatchWiringTest, PrintSelectionPrintsTheCheckedCodesAndShowsTheFirst) {
     EXPECT_TRUE(window_->symbolLayout().symbolShown);
     EXPECT_EQ(window_->symbolLayout().kind, kEan8);
 }
+
+struct RefusedRowsCase {
+    const char* what;
+    QStringList rows;
+    QString message;
+};
+
+class PrintSelectionRefusalTest : public MainWindowTest,
+                                  public testing::WithParamInterface<RefusedRowsCase> {};
+
+// Rows as a code list file gives them: kept in the list, but never printed as another code.
+TEST_P(PrintSelectionRefusalTest, RowsThatAreNoCodeOfTheKindPrintNothing) {
+    const RefusedRowsCase& c = GetParam();
+    window_->batchPanel().codeList().replaceAll(c.rows, QStringLiteral("EAN-13"));
+    whenPrintWindowOpens([] {});
+    click("超级按钮6");
+    EXPECT_FALSE(printWindowSeen_) << c.what;
+    EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{c.message}) << c.what;
+    ASSERT_EQ(rig_.dialogs.messages().size(), 1u);
+    EXPECT_EQ(rig_.dialogs.messages().front().icon, MessageIcon::Stop);
+    EXPECT_TRUE(printJob().codes.isEmpty()) << c.what;
+    EXPECT_FALSE(window_->symbolLayout().symbolShown) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PrintSelectionRefusalTest,
+    testing::Values(
+        RefusedRowsCase{"a short row",
+                        {"6901234567892", "123"},
+                        "有1个选中的条码不是标准的EAN-13条码，不能打印：\n\"123\""},
+        RefusedRowsCase{"a wrong check digit and a letter",
+                        {"6901234567893", "6901234567892", "69012345678a2"},
+                        "有2个选中的条码不是标准的EAN-13条码，不能打印：\n\"6901234567893\"\n"
+                        "\"69012345678a2\""},
+        RefusedRowsCase{"a line break inside a piece",
+                        {"6901234567892\r\n6901234567892"},
+                        "有1个选中的条码不是标准的EAN-13条码，不能打印：\n"
+                        "\"6901234567892\\r\\n6901234567892\""},
+        RefusedRowsCase{"more than a few",
+                        {"1", "2", "3", "4", "5", "6", "7"},
+                        "有7个选中的条码不是标准的EAN-13条码，不能打印：\n\"1\"\n\"2\"\n\"3\"\n"
+                        "\"4\"\n\"5\"\n…"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
 
 TEST_F(BatchWiringTest, SingleAfterBatchPrintsTheComposedCodeAlone) {
     generateEan8Run();
