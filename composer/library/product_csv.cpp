@@ -19,6 +19,13 @@ QStringList fieldNames(const RecordDatabase& db) {
     return names;
 }
 
+// Spreadsheets write TRUE and FALSE, many databases export flags as 1 and 0.
+bool isFlagText(const QString& flag) {
+    return flag.isEmpty() || flag == QLatin1String("1") || flag == QLatin1String("0") ||
+           flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           flag.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+}
+
 QString atLine(int line, const QString& text) {
     return QStringLiteral("line %1: %2").arg(line).arg(text);
 }
@@ -84,10 +91,7 @@ ProductImport importProducts(RecordDatabase& db, QIODevice& csv) {
                 line,
                 QStringLiteral("%1 columns, expected %2").arg(fields.size()).arg(header.size()));
         }
-        const QString& flag = fields[flagAt];
-        // Spreadsheets write TRUE and FALSE.
-        if (!flag.isEmpty() && flag.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0 &&
-            flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0) {
+        if (!isFlagText(fields[flagAt])) {
             return malformed(line, header[flagAt] + QStringLiteral(" must be true or false"));
         }
         const QString& code = fields[codeAt];

@@ -140,15 +140,16 @@ TEST_F(LibraryCommandTest, ExportWritesEveryRecordInStorageOrderAndImportReadsIt
 TEST_F(LibraryCommandTest, ImportSkipsCodesAlreadyStoredOrRepeatedAndNamesTheirLines) {
     addRecords({{"old", "111"}});
     writeFile("in.csv", kHeader + row("111") + row("222") + row("333", "false") + row("222") +
-                            row("444", "") + row("555", "TRUE") + row("666", "False"));
+                            row("444", "") + row("555", "TRUE") + row("666", "False") +
+                            row("777", "1") + row("888", "0"));
     const CliResult r = run({"library", "import", path("in.csv")});
     EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.out, "imported 5 records, skipped 2\n");
+    EXPECT_EQ(r.out, "imported 7 records, skipped 2\n");
     EXPECT_EQ(r.err,
               "skipped line 2: code 111 is already stored\n"
               "skipped line 5: code 222 repeats an earlier line\n");
     const QList<QStringList> all = records(folder);
-    ASSERT_EQ(all.size(), 6);
+    ASSERT_EQ(all.size(), 8);
     EXPECT_EQ(all[0][0], "old");
     QStringList codes;
     QStringList flags;
@@ -156,9 +157,10 @@ TEST_F(LibraryCommandTest, ImportSkipsCodesAlreadyStoredOrRepeatedAndNamesTheirL
         codes.append(record[1]);
         flags.append(record[13]);
     }
-    EXPECT_EQ(codes, QStringList({"111", "222", "333", "444", "555", "666"}));
-    // Spreadsheets write the flags in capitals.
-    EXPECT_EQ(flags, QStringList({"false", "true", "false", "false", "true", "false"}));
+    EXPECT_EQ(codes, QStringList({"111", "222", "333", "444", "555", "666", "777", "888"}));
+    // Spreadsheets write the flags in capitals, databases as 1 and 0.
+    EXPECT_EQ(flags,
+              QStringList({"false", "true", "false", "false", "true", "false", "true", "false"}));
 }
 
 struct MalformedCase {
@@ -200,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"quoteNeverClosed", kHeader + row("222") + row("\"333"), "line 3: a quoted"},
         MalformedCase{"lineCountsBreaksInQuotes", kHeader + row("\"2\n2\"") + row("333", "yes"),
                       "line 4: 人民币 must be"},
+        MalformedCase{"flagNumberOtherThanOneOrZero", kHeader + row("222", "2"),
+                      "line 2: 人民币 must be"},
         MalformedCase{"notUtf8", kHeader + row("\xff\xfe"), "line 2: the file is not UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
