@@ -1,6 +1,8 @@
 #include "composer/rendering/framed_symbol.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "composer/rendering/kind_layout.h"
 #include "composer/rendering/kind_symbol.h"
@@ -11,6 +13,8 @@ namespace {
 
 // The character whose height places the symbol rectangle's top and bottom.
 const QString kMeasuringCharacter = QStringLiteral("容");
+// Every character the rows under the bars may hold.
+const QString kInkCharacters = QStringLiteral("0123456789<>");
 
 int toUnits(double value) { return static_cast<int>(value); }
 
@@ -30,6 +34,35 @@ struct Box {
         return left + std::trunc((right - left - textWidth) / 2);
     }
 };
+
+// The lowest ink of the texts under the bars: the digit row, and the outer row when anything is
+// written there.
+std::optional<double> lowestSymbolInk(Surface& board, const SymbolStyle& style,
+                                      const KindSymbolMetrics& symbol) {
+    const KindLayout& kind = kKindLayouts[static_cast<std::size_t>(style.kind)];
+    const Magnification& mag = kMagnifications[static_cast<std::size_t>(style.magnificationIndex)];
+    const double x = symbol.moduleWidth;
+    const double barsBottom = symbol.box.top + 5 * x + symbol.barHeight;
+    bool outer = style.quietZoneMarkers && !kind.markers.empty();
+    for (const DigitPlacement& digit : kind.digits) {
+        outer = outer || (style.showDigits && digit.row == TextRow::Outer);
+    }
+    FontSpec& font = board.attributes().font;
+    const double kept = font.sizePt;
+    std::optional<double> lowest;
+    if (style.showDigits) {
+        font.sizePt = symbol.digitFontSize;
+        lowest = toUnits(barsBottom + x / 2) + board.textInk(kInkCharacters).bottom;
+    }
+    if (outer) {
+        font.sizePt = symbol.digitFontSize - 3;
+        const double bottom =
+            toUnits(barsBottom + mag.outerOffset * x) + board.textInk(kInkCharacters).bottom;
+        lowest = std::max(lowest.value_or(bottom), bottom);
+    }
+    font.sizePt = kept;
+    return lowest;
+}
 
 }  // namespace
 
@@ -58,6 +91,7 @@ void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& la
     attributes.textColour = style.colour;
     attributes.fillKind = FillKind::Solid;
     const KindSymbolMetrics symbol = drawKindSymbol(board, style);
+    const std::optional<double> symbolInk = lowestSymbolInk(board, style, symbol);
 
     const UnitRect& start = symbol.box;
     const Magnification& mag = kMagnifications[static_cast<std::size_t>(style.magnificationIndex)];
@@ -95,9 +129,18 @@ void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& la
         const int bottomHeight = board.textHeight(style.bottomText);
         box.widenFor(d);
         const double x = box.centredX(d);
-        const double y = box.bottom - bottomHeight / 2 + bottomHeight / 4;
+        double y = box.bottom - bottomHeight / 2 + bottomHeight / 4;
+        // Faces whose ink reaches further than the line heights allow for would touch the
+        // digits: the text then moves down just so far that half a module stays between them,
+        // and the box grows with it.
+        double lowered = 0;
+        if (symbolInk) {
+            const double inkTop = y + board.textInk(style.bottomText).top;
+            lowered = std::max(0.0, *symbolInk + symbol.moduleWidth / 2 - inkTop);
+            y += lowered;
+        }
         board.writeText(toUnits(x), toUnits(y), style.bottomText);
-        box.bottom += bottomHeight;
+        box.bottom += bottomHeight + lowered;
         bottomAnchor = {x, y - start.top + topHeight};
     }
 
@@ -110,8 +153,6 @@ void drawFramedSymbol(Surface& board, const SymbolStyle& style, SymbolLayout& la
     }
     rect.left += start.left - box.left;
     rect.right += start.left - box.left;
-
-    drawSymbolFrame(board, UnitRect{box.left, box.top, box.right, box.bottom});
 
     layout.magnificationIndex = style.magnificationIndex;
     layout.kind = style.kind;

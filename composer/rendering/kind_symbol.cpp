@@ -9,30 +9,6 @@ namespace cm {
 
 namespace {
 
-// How F changes a bar of digits 1, 2 (row 0) and 7, 8 (row 1) in sets 1, 2 and 3: which edge
-// moves and in which direction, so the printed bar gain of these digits is balanced.
-struct BarCorrection {
-    bool rightEdge;
-    int direction;
-};
-inline constexpr BarCorrection kBarCorrections[2][kDigitSetCount] = {
-    {{false, +1}, {false, -1}, {true, +1}},
-    {{false, -1}, {false, +1}, {true, -1}},
-};
-
-std::optional<BarCorrection> correctionFor(char digit, int set) {
-    switch (digit) {
-        case '1':
-        case '2':
-            return kBarCorrections[0][set - 1];
-        case '7':
-        case '8':
-            return kBarCorrections[1][set - 1];
-        default:
-            return std::nullopt;
-    }
-}
-
 int toUnits(float value) { return static_cast<int>(value); }
 
 struct Frame {
@@ -43,9 +19,10 @@ struct Frame {
     float extendedBottom;
 };
 
-// Fills each run of dark modules as one rectangle, so neighbouring modules never leave a seam.
-void fillRuns(Surface& surface, const Frame& frame, float x, std::string_view pattern, float bottom,
-              std::optional<BarCorrection> correction, float barCorrection) {
+// Fills each run of dark modules as one bar, so neighbouring modules never leave a seam. Edges
+// stay exact until the surface rounds them to its pixels.
+void fillRuns(Surface& surface, const Frame& frame, float x, std::string_view pattern,
+              float bottom) {
     std::size_t m = 0;
     while (m < pattern.size()) {
         if (pattern[m] != '1') {
@@ -56,13 +33,8 @@ void fillRuns(Surface& surface, const Frame& frame, float x, std::string_view pa
         while (m < pattern.size() && pattern[m] == '1') {
             ++m;
         }
-        float left = x + static_cast<float>(start) * frame.moduleWidth;
-        float right = x + static_cast<float>(m) * frame.moduleWidth;
-        if (correction) {
-            (correction->rightEdge ? right : left) +=
-                static_cast<float>(correction->direction) * barCorrection;
-        }
-        surface.fillRect(toUnits(left), toUnits(frame.top), toUnits(right), toUnits(bottom));
+        surface.fillBar(x + static_cast<float>(start) * frame.moduleWidth, frame.top,
+                        x + static_cast<float>(m) * frame.moduleWidth, bottom);
     }
 }
 
@@ -109,7 +81,7 @@ KindSymbolMetrics drawKindSymbol(Surface& surface, const SymbolStyle& style) {
     surface.attributes().fillKind = FillKind::Solid;
     for (const GuardPlacement& guard : layout.guards) {
         fillRuns(surface, frame, g + static_cast<float>(guard.module) * x, guard.pattern,
-                 frame.extendedBottom, std::nullopt, 0);
+                 frame.extendedBottom);
     }
     for (const DigitPlacement& digit : layout.digits) {
         if (digit.barModule == kNoBars) {
@@ -118,8 +90,7 @@ KindSymbolMetrics drawKindSymbol(Surface& surface, const SymbolStyle& style) {
         const char c = code[static_cast<std::size_t>(digit.character - 1)];
         const int set = setOf(digit, code);
         fillRuns(surface, frame, g + static_cast<float>(digit.barModule) * x, digitPattern(c, set),
-                 digit.extended ? frame.extendedBottom : frame.normalBottom, correctionFor(c, set),
-                 mag.barCorrection);
+                 digit.extended ? frame.extendedBottom : frame.normalBottom);
     }
 
     const int outerSize = mag.digitFontSize - 3;

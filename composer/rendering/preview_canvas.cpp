@@ -11,8 +11,9 @@ double printDpiSetting(const SettingsStore& settings) {
 
 PreviewCanvas::PreviewCanvas(int visibleWidthPixels, int visibleHeightPixels, double screenDpi,
                              double printDpi)
-    : visible_(visibleWidthPixels, visibleHeightPixels, screenDpi),
-      board_(1, 1, printDpi),
-      picture_(1, 1, printDpi) {}
+    : visible_(visibleWidthPixels, visibleHeightPixels, screenDpi), picture_(1, 1, printDpi) {
+    // A picture holds only the colours drawn, so it scans and stores in a small palette.
+    picture_.setTextAntialiasing(false);
+}
 
 }  // namespace cm

@@ -27,10 +27,11 @@ public:
     // The visible preview (画板1) at the screen's resolution: what the window shows.
     ImageSurface& visible() { return visible_; }
     const ImageSurface& visible() const { return visible_; }
-    // The off-screen board (画板4) at the print resolution, covering the same area in units.
-    ImageSurface& board() { return board_; }
-    // The picture buffer (画板2) at the print resolution, sized to the symbol box by each draw.
+    // The board (画板4) at the print resolution, covering the visible preview's area in units, of
+    // which only the symbol box's pixels (画板2) are kept: what a draw paints outside the box
+    // would be thrown away.
     ImageSurface& picture() { return picture_; }
+    const ImageSurface& picture() const { return picture_; }
 
     // Follows a resize of the visible preview; the board follows at the next draw.
     void resizeVisible(int widthPixels, int heightPixels) {
@@ -39,7 +40,6 @@ public:
 
 private:
     ImageSurface visible_;
-    ImageSurface board_;
     ImageSurface picture_;
 };
 

@@ -21,14 +21,14 @@ namespace cm {
 
 inline const QString kMissingDigitsMessage = QStringLiteral("字符数字没有输入或没有输入完整！");
 
-// The framed symbol drawn afresh on the canvas's board, and its box as the layout's BMP picture
-// at the print resolution; the visible preview is left alone. The style must have its check
+// The symbol with its texts drawn afresh, and its box as the layout's BMP picture at the print
+// resolution; the visible preview is left alone. The style must have its check
 // digit. For pictures without a preview on screen (a command-line run).
 void drawSymbolPicture(const SymbolStyle& style, PreviewCanvas& canvas, SymbolLayout& layout);
 
-// Clears the three surfaces; without a check digit tells the user and leaves the preview blank
-// with symbolShown false. Otherwise draws the framed symbol, copies it to the visible preview,
-// replaces the whole layout with its BMP picture, and returns the print size text.
+// Clears the surfaces; without a check digit tells the user and leaves the preview blank with
+// symbolShown false. Otherwise draws the symbol, shows it with its frame on the visible
+// preview, replaces the whole layout with its BMP picture, and returns the print size text.
 std::optional<QString> drawSymbolPreview(const SymbolStyle& style, PreviewCanvas& canvas,
                                          SymbolLayout& layout, Dialogs& dialogs, QWidget* parent);
 

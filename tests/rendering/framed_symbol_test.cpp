@@ -118,6 +118,41 @@ TEST(FramedSymbol, BoxRectangleAndAnchors) {
     }
 }
 
+struct InkCase {
+    const char* what;
+    bool showDigits;
+    bool markers;
+    double lowered;  // how far the bottom text and the box's bottom move down
+};
+
+// Faces whose ink fills their whole line: the digits' ink ends at 4751 + 480 = 5231, the
+// markers' (9 points on the outer row, 4735 + 82) at 4817 + 360 = 5177; the bottom text's ink
+// starts at its written top, 5077, and must keep half a module (16.5) below them.
+constexpr InkCase kInkCases[] = {
+    {"digits", true, false, 5231 + 16.5 - 5077},
+    {"markers alone", false, true, 5177 + 16.5 - 5077},
+    {"nothing under the bars", false, false, 0},
+};
+
+TEST(FramedSymbol, TheBottomTextKeepsClearOfTheInkAboveIt) {
+    for (const InkCase& c : kInkCases) {
+        Framed f;
+        f.board.measureInk = [](const QString&, const FontSpec& font) {
+            return TextInk{0, static_cast<int>(font.sizePt * 40)};
+        };
+        SymbolStyle style = ean13Style();
+        style.showDigits = c.showDigits;
+        style.quietZoneMarkers = c.markers;
+        style.bottomText = QStringLiteral("底部");
+        drawFramedSymbol(f.board, style, f.layout);
+        EXPECT_DOUBLE_EQ(f.layout.box.bottom, 5677 + c.lowered) << c.what;
+        EXPECT_DOUBLE_EQ(f.layout.bottomTextAnchor.y(), 5077 + c.lowered - 2285) << c.what;
+        EXPECT_EQ(f.board.callsOf(SurfaceOp::WriteText).back().args[1],
+                  static_cast<int>(5077 + c.lowered))
+            << c.what;
+    }
+}
+
 TEST(FramedSymbol, TextsAreWrittenCentredInTheTextFontAndColour) {
     Framed f;
     SymbolStyle style = ean13Style();
@@ -140,9 +175,9 @@ TEST(FramedSymbol, TextsAreWrittenCentredInTheTextFontAndColour) {
 }
 
 TEST(FramedSymbol, OutlineAndCornerMarks) {
-    Framed f;
-    drawFramedSymbol(f.board, ean13Style(), f.layout);
-    const auto outline = f.board.callsOf(SurfaceOp::Rectangle);
+    RecordingSurface board(10000, 8000);
+    drawSymbolFrame(board, UnitRect{2905, 2285, 6898.5, 5197});
+    const auto outline = board.callsOf(SurfaceOp::Rectangle);
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].args, (std::vector<int>{2905, 2285, 6898, 5197}));
     EXPECT_EQ(outline[0].attributes.fillKind, FillKind::None);
@@ -154,14 +189,24 @@ TEST(FramedSymbol, OutlineAndCornerMarks) {
                                               {6898, 1985, 6898, 2285}, {7198, 2285, 6898, 2285},
                                               {6898, 5497, 6898, 5197}, {7198, 5197, 6898, 5197}};
     std::vector<std::vector<int>> drawn;
-    for (const auto& line : f.board.callsOf(SurfaceOp::Line)) {
+    for (const auto& line : board.callsOf(SurfaceOp::Line)) {
         drawn.push_back(line.args);
         EXPECT_EQ(line.attributes.penKind, PenKind::Solid);
         EXPECT_EQ(line.attributes.penColour, 0x808080u);
     }
     EXPECT_EQ(drawn, marks);
-    // The frame comes after the symbol, so the outline sits on top.
-    EXPECT_EQ(f.board.calls().back().op, SurfaceOp::Line);
+}
+
+// The frame belongs to the preview: a saved picture holds the symbol and its texts alone.
+TEST(FramedSymbol, TheSymbolIsDrawnWithoutItsFrame) {
+    Framed f;
+    SymbolStyle style = ean13Style();
+    style.topText = QStringLiteral("顶部");
+    style.bottomText = QStringLiteral("底部");
+    drawFramedSymbol(f.board, style, f.layout);
+    EXPECT_TRUE(f.board.callsOf(SurfaceOp::Rectangle).empty());
+    EXPECT_TRUE(f.board.callsOf(SurfaceOp::Line).empty());
+    EXPECT_FALSE(f.board.callsOf(SurfaceOp::FillBar).empty());
 }
 
 TEST(FramedSymbol, UpcETextsAreThreePointsSmaller) {

@@ -41,10 +41,10 @@ Drawn draw(const SymbolStyle& style) {
     return d;
 }
 
-// Dark where a bar covers the middle of the module; the corrections never reach a middle.
+// Dark where a bar covers the middle of the module.
 std::string sampledModules(const RecordingSurface& surface, double g, double x, int count) {
     std::string modules(static_cast<std::size_t>(count), '0');
-    for (const auto& fill : surface.callsOf(SurfaceOp::FillRect)) {
+    for (const auto& fill : surface.callsOf(SurfaceOp::FillBar)) {
         for (int m = 0; m < count; ++m) {
             const double centre = g + (m + 0.5) * x;
             if (fill.args[0] <= centre && centre < fill.args[2]) {
@@ -67,7 +67,7 @@ TEST(KindSymbol, Ean13AtOneHasThePublishedFigures) {
     EXPECT_EQ(d.metrics.box.top, y0 - 165);
     EXPECT_EQ(d.metrics.box.bottom - d.metrics.box.top, 2912);
     // The start guard reaches the extended depth E = 2285 + 165.
-    const auto start = d.surface.callsOf(SurfaceOp::FillRect).front();
+    const auto start = d.surface.callsOf(SurfaceOp::FillBar).front();
     EXPECT_EQ(start.args, (std::vector<int>{int(g), int(y0), int(g + 33), int(y0 + 2450)}));
     EXPECT_EQ(start.attributes.fillColour, kBlack);
 }
@@ -102,43 +102,28 @@ TEST(KindSymbol, UpcEWithCheckDigitZeroDrawsSetsTwoTwoTwoOneOneOne) {
     EXPECT_EQ(sampledModules(d.surface, (kBoardWidth - 1600) / 2.0, 33, 51), expected);
 }
 
-struct BarCase {
-    std::string_view digits;     // EAN-13, 12 typed digits
-    int barModule;               // where the digit under test starts
-    std::array<double, 4> runs;  // left, right of its two bars, relative to the digit's start
-};
-
-// At 1.00 (X = 33, F = 2.5); the unmoved edges are whole modules.
-constexpr BarCase kBarCases[] = {
-    {"015555555555", 3, {68.5, 132, 200.5, 231}},  // 1 in set 1: left edges move right
-    {"025555555555", 3, {68.5, 99, 167.5, 231}},   // 2 in set 1
-    {"075555555555", 3, {30.5, 132, 162.5, 231}},  // 7 in set 1: left edges move left
-    {"085555555555", 3, {30.5, 99, 129.5, 231}},   // 8 in set 1
-    {"155155555555", 17, {30.5, 99, 162.5, 231}},  // 1 in set 2: left edges move left
-    {"155755555555", 17, {68.5, 99, 200.5, 231}},  // 7 in set 2: left edges move right
-    {"055555515555", 50, {0, 68.5, 132, 200.5}},   // 1 in set 3: right edges move right
-    {"055555585555", 50, {0, 30.5, 99, 129.5}},    // 8 in set 3: right edges move left
-    {"055555555555", 3, {33, 99, 198, 231}},       // 5 is not corrected
-};
-
-TEST(KindSymbol, DigitsOneTwoSevenEightAreCorrectedPerBar) {
-    // G on a half unit, so every edge is truncated when drawn.
-    for (const auto& c : kBarCases) {
-        RecordingSurface surface(kBoardWidth + 1, kBoardHeight);
-        drawKindSymbol(surface, styleFor(kEan13, c.digits));
-        const double x = (kBoardWidth + 1 - 3200) / 2.0 + c.barModule * 33;
-        std::vector<int> got;
-        for (const auto& fill : surface.callsOf(SurfaceOp::FillRect)) {
-            if (fill.args[0] >= x - 3 && fill.args[2] <= x + 234) {
-                got.push_back(fill.args[0]);
-                got.push_back(fill.args[2]);
+// Pictures are pixels: a bar gain correction of X / 13 would be a fraction of a pixel that
+// rounding either drops or makes a whole pixel, so every edge stays on the module grid.
+TEST(KindSymbol, EveryEdgeIsAWholeModuleAtEveryMagnification) {
+    // Rich in the digits 1, 2, 7 and 8, whose bars printed symbols may correct.
+    const std::array<std::string_view, kKindCount> digits{"712345678218", "1287218", "82171228712",
+                                                          "127812"};
+    constexpr std::array<int, kKindCount> kBoxLeftModules{15, 13, 12, 14};
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        for (int mag = 0; mag < 14; ++mag) {
+            // G on a half unit: nothing is truncated before the surface rounds it.
+            RecordingSurface surface(kBoardWidth + 1, kBoardHeight);
+            const auto metrics = drawKindSymbol(surface, styleFor(kind, digits[kind], mag));
+            const double x = kModuleWidths[mag];
+            const double g = metrics.box.left + kBoxLeftModules[kind] * x;
+            for (const auto& bar : surface.callsOf(SurfaceOp::FillBar)) {
+                for (const double edge : {bar.exact[0], bar.exact[2]}) {
+                    const double modules = (edge - g) / x;
+                    EXPECT_NEAR(modules, std::round(modules), 1e-3)
+                        << kBarcodeKinds[kind].name << " at " << mag << ", edge " << edge;
+                }
             }
         }
-        std::vector<int> expected;
-        for (const double edge : c.runs) {
-            expected.push_back(static_cast<int>(x + edge));
-        }
-        EXPECT_EQ(got, expected) << c.digits;
     }
 }
 
@@ -146,7 +131,7 @@ TEST(KindSymbol, UpcAFirstAndCheckDigitBarsAreExtended) {
     const Drawn d = draw(styleFor(kUpcA, "03600029145"));
     const double g = (kBoardWidth - 3200) / 2.0;
     const double y0 = (kBoardHeight - 3100) / 2.0;
-    for (const auto& fill : d.surface.callsOf(SurfaceOp::FillRect)) {
+    for (const auto& fill : d.surface.callsOf(SurfaceOp::FillBar)) {
         const double module = (fill.args[0] - g) / 33;
         const bool extended = module < 10 || (module >= 45 && module < 50) || module >= 85;
         EXPECT_EQ(fill.args[3], int(y0 + (extended ? 2450 : 2285))) << module;
@@ -161,7 +146,7 @@ TEST(KindSymbol, BarHeightOverrideGivesEFromItAtEveryMagnification) {
         SymbolStyle style = styleFor(kEan8, "6901234", mag);
         style.customBarHeight = 3000;
         const Drawn d = draw(style);
-        const auto guard = d.surface.callsOf(SurfaceOp::FillRect).front();
+        const auto guard = d.surface.callsOf(SurfaceOp::FillBar).front();
         EXPECT_EQ(guard.args[3] - guard.args[1], kExtended[mag]) << mag;
         EXPECT_EQ(d.metrics.barHeight, 3000);
     }

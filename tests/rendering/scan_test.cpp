@@ -86,37 +86,41 @@ TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
     }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    PreviewCanvas canvas(440, 374, 96);
     ScriptedDialogs dialogs;
     struct Expected {
         QString file;
         std::string decoded;
         const char* what;
         int magnification;
+        int dpi;
     };
     std::vector<Expected> expected;
-    for (const auto& code : kCodes) {
-        for (const auto& variant : kVariants) {
-            for (int mag = 0; mag < kMagnificationCount; ++mag) {
-                SymbolStyle style;
-                style.kind = code.kind;
-                style.digits = QString::fromLatin1(code.digits);
-                style.checkDigit = QString::number(checkDigit(code.kind, code.digits));
-                style.magnificationIndex = mag;
-                style.showDigits = variant.showDigits;
-                style.quietZoneMarkers = variant.markers;
-                style.customBarHeight = variant.barHeight;
-                if (variant.texts) {
-                    style.topText = QStringLiteral("顶部文字 Top");
-                    style.bottomText = QStringLiteral("底部文字 Bottom");
+    // 200 dpi is the coarsest print resolution in use: modules of 2 to 5 pixels.
+    for (const int dpi : {200, 600}) {
+        PreviewCanvas canvas(440, 374, 96, dpi);
+        for (const auto& code : kCodes) {
+            for (const auto& variant : kVariants) {
+                for (int mag = 0; mag < kMagnificationCount; ++mag) {
+                    SymbolStyle style;
+                    style.kind = code.kind;
+                    style.digits = QString::fromLatin1(code.digits);
+                    style.checkDigit = QString::number(checkDigit(code.kind, code.digits));
+                    style.magnificationIndex = mag;
+                    style.showDigits = variant.showDigits;
+                    style.quietZoneMarkers = variant.markers;
+                    style.customBarHeight = variant.barHeight;
+                    if (variant.texts) {
+                        style.topText = QStringLiteral("顶部文字 Top");
+                        style.bottomText = QStringLiteral("底部文字 Bottom");
+                    }
+                    SymbolLayout layout;
+                    ASSERT_TRUE(drawSymbolPreview(style, canvas, layout, dialogs, nullptr));
+                    const QString file = folder.filePath(QString::number(expected.size()) + ".bmp");
+                    QFile out(file);
+                    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                    out.write(layout.picture);
+                    expected.push_back({file, code.decoded, variant.what, mag, dpi});
                 }
-                SymbolLayout layout;
-                ASSERT_TRUE(drawSymbolPreview(style, canvas, layout, dialogs, nullptr));
-                const QString file = folder.filePath(QString::number(expected.size()) + ".bmp");
-                QFile out(file);
-                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-                out.write(layout.picture);
-                expected.push_back({file, code.decoded, variant.what, mag});
             }
         }
     }
@@ -129,7 +133,8 @@ TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
         const auto found = decoded.find(picture.file);
         EXPECT_EQ(found == decoded.end() ? std::string() : found->second.toStdString(),
                   picture.decoded)
-            << picture.what << ", magnification " << picture.magnification;
+            << picture.what << ", magnification " << picture.magnification << ", " << picture.dpi
+            << " dpi";
     }
     EXPECT_TRUE(dialogs.messages().empty());
 }

@@ -102,13 +102,13 @@ TEST(SymbolPreview, TheBoardFollowsTheVisiblePreview) {
     Preview p;
     p.canvas.resizeVisible(600, 500);
     ASSERT_TRUE(p.draw(ean13Style()));
-    EXPECT_NEAR(p.canvas.board().widthUnits(), p.canvas.visible().widthUnits(), 5);
-    EXPECT_NEAR(p.canvas.board().heightUnits(), p.canvas.visible().heightUnits(), 5);
-    EXPECT_EQ(p.canvas.board().dpiX(), kDefaultPrintDpi);
+    EXPECT_NEAR(p.canvas.picture().widthUnits(), p.canvas.visible().widthUnits(), 5);
+    EXPECT_NEAR(p.canvas.picture().heightUnits(), p.canvas.visible().heightUnits(), 5);
+    EXPECT_EQ(p.canvas.picture().dpiX(), kDefaultPrintDpi);
     // Centred on the larger area: G = (W - 3200) / 2, so the box is centred too, up to the
     // centring width's offset.
     const double middle = (p.layout.box.left + p.layout.box.right) / 2;
-    EXPECT_NEAR(middle, p.canvas.board().widthUnits() / 2.0 + (45.5 * 33 - 1600), 1);
+    EXPECT_NEAR(middle, p.canvas.picture().widthUnits() / 2.0 + (45.5 * 33 - 1600), 1);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+
 namespace cm {
 
 enum class SurfaceOp {
     Clear,
     FillRect,
+    FillBar,
     Rectangle,
     RoundedRectangle,
     Ellipse,
@@ -27,6 +29,7 @@ struct SurfaceCall {
     std::vector<int> args;  // as handed over: left, top, right, bottom / x1, y1, x2, y2 / x, y ...
     QString text;           // WriteText only
     DrawAttributes attributes;
+    std::vector<double> exact;  // FillBar only: the edges as handed over, args truncated
 };
 
 class RecordingSurface final : public Surface {
@@ -67,6 +70,11 @@ public:
     void fillRect(int left, int top, int right, int bottom) override {
         record(SurfaceOp::FillRect, {left, top, right, bottom});
     }
+    void fillBar(double left, double top, double right, double bottom) override {
+        record(SurfaceOp::FillBar, {static_cast<int>(left), static_cast<int>(top),
+                                    static_cast<int>(right), static_cast<int>(bottom)});
+        calls_.back().exact = {left, top, right, bottom};
+    }
     void rectangle(int left, int top, int right, int bottom) override {
         record(SurfaceOp::Rectangle, {left, top, right, bottom});
     }
@@ -85,6 +93,13 @@ public:
     }
     int textWidth(const QString& text) override { return measureWidth(text, attributes().font); }
     int textHeight(const QString& text) override { return measureHeight(text, attributes().font); }
+    // The ink fills the middle half of the line unless a test says otherwise.
+    using MeasureInk = std::function<TextInk(const QString& text, const FontSpec& font)>;
+    MeasureInk measureInk = [this](const QString& text, const FontSpec& font) {
+        const int height = measureHeight(text, font);
+        return TextInk{height / 4, height * 3 / 4};
+    };
+    TextInk textInk(const QString& text) override { return measureInk(text, attributes().font); }
     void drawPicture(const QImage& picture, int x, int y, int width, int height) override {
         record(SurfaceOp::DrawPicture, {x, y, width, height, picture.width(), picture.height()});
     }
@@ -96,7 +111,7 @@ public:
 
 private:
     void record(SurfaceOp op, std::vector<int> args, const QString& text = {}) {
-        calls_.push_back({op, std::move(args), text, attributes()});
+        calls_.push_back({op, std::move(args), text, attributes(), {}});
     }
 
     std::vector<SurfaceCall> calls_;

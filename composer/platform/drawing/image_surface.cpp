@@ -1,17 +1,16 @@
-#include <QBuffer>
 #include <QPainter>
 #include <algorithm>
 
-#include "composer/platform/drawing/surface.h"
-#include "composer/platform/drawing/unit_painter.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/platform/drawing/palette_picture.h"
+#include "composer/platform/drawing/unit_painter.h"
 
 namespace cm {
 
 namespace {
 
-QImage blankImage(int widthPixels, int heightPixels, double dpi) {
-    QImage image(std::max(widthPixels, 0), std::max(heightPixels, 0), QImage::Format_RGB32);
+QImage blankImage(QSize size, double dpi) {
+    QImage image(std::max(size.width(), 0), std::max(size.height(), 0), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / kInchesPerMeter);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -22,53 +21,72 @@ QImage blankImage(int widthPixels, int heightPixels, double dpi) {
 }  // namespace
 
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, double dpi)
-    : image_(blankImage(widthPixels, heightPixels, dpi)), dpi_(dpi) {}
+    : image_(blankImage(QSize(widthPixels, heightPixels), dpi)),
+      board_(image_.size()),
+      window_(QPoint(0, 0), board_),
+      dpi_(dpi) {}
 
 ImageSurface::~ImageSurface() = default;
 
 void ImageSurface::resize(int widthPixels, int heightPixels) {
+    const QSize size(std::max(widthPixels, 0), std::max(heightPixels, 0));
     // The preview resizes its boards to the same size on every draw; keep the pixels as they are.
-    if (image_.width() == widthPixels && image_.height() == heightPixels) {
+    if (board_ == size && window_ == QRect(QPoint(0, 0), size)) {
         return;
     }
-    QImage grown = blankImage(widthPixels, heightPixels, dpi_);
+    QImage grown = blankImage(size, dpi_);
     if (!grown.isNull() && !image_.isNull()) {
         QPainter painter(&grown);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(window_.topLeft(), image_);
     }
     image_ = grown;
+    board_ = size;
+    window_ = QRect(QPoint(0, 0), size);
+}
+
+void ImageSurface::setWindow(QSize boardPixels, const QRect& window) {
+    board_ = boardPixels;
+    window_ = window.isValid() ? window : QRect();
+    if (image_.size() == window_.size()) {
+        image_.fill(Qt::white);
+    } else {
+        image_ = blankImage(window_.size(), dpi_);
+    }
 }
 
 void ImageSurface::copyTo(ImageSurface& target) const {
-    // The whole surface starts at the origin, so landing on the origin is landing in place.
-    copyRectTo(target, 0, 0, widthUnits(), heightUnits());
-}
-
-void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width,
-                              int height) const {
-    const QRect source(
-        unitsToPixels(left, LengthAxis::Horizontal), unitsToPixels(top, LengthAxis::Vertical),
-        unitsToPixels(width, LengthAxis::Horizontal), unitsToPixels(height, LengthAxis::Vertical));
-    if (source.isEmpty() || target.image_.isNull()) {
+    if (image_.isNull() || target.image_.isNull()) {
         return;
     }
     // Pixels keep their printed size: a copy between resolutions scales them.
     const double scale = target.dpi_ / dpi_;
-    const QRectF landing(0, 0, source.width() * scale, source.height() * scale);
-    const QImage pixels = image_;
+    const QRectF landing(QPointF(window_.topLeft()) * scale - QPointF(target.window_.topLeft()),
+                         QSizeF(window_.size()) * scale);
     QPainter painter(&target.image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    painter.drawImage(landing, pixels, source);
+    painter.drawImage(landing, image_);
 }
 
-QByteArray ImageSurface::takePicture() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image_.save(&buffer, "BMP");
-    return bytes;
+void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width,
+                              int height) const {
+    const QRect source =
+        QRect(unitsToPixels(left, LengthAxis::Horizontal), unitsToPixels(top, LengthAxis::Vertical),
+              unitsToPixels(width, LengthAxis::Horizontal),
+              unitsToPixels(height, LengthAxis::Vertical))
+            .translated(-window_.topLeft());
+    if (source.isEmpty() || target.image_.isNull()) {
+        return;
+    }
+    const double scale = target.dpi_ / dpi_;
+    const QRectF landing(0, 0, source.width() * scale, source.height() * scale);
+    QPainter painter(&target.image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
+    painter.drawImage(landing, image_, source);
 }
+
+QByteArray ImageSurface::takePicture() const { return palettePicture(image_, "BMP"); }
 
 void ImageSurface::clear() { image_.fill(Qt::white); }
 
@@ -77,23 +95,30 @@ void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
         return;
     }
     QPainter painter(&image_);
-    UnitPainter units(painter, dpi_, dpi_);
+    UnitPainter units(painter, dpi_, dpi_, window_.topLeft(), textAntialiasing_);
     operation(units);
 }
 
 QSizeF ImageSurface::textSize(const QString& text) const {
     if (image_.isNull()) {
-        return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
+        return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_), textAntialiasing_);
     }
-    return textSizeUnits(attributes().font, text, dpi_, image_);
+    return textSizeUnits(attributes().font, text, dpi_, image_, textAntialiasing_);
+}
+
+std::pair<double, double> ImageSurface::inkRows(const QString& text) const {
+    if (image_.isNull()) {
+        return textInkUnits(attributes().font, text, dpi_, metricsDevice(dpi_), textAntialiasing_);
+    }
+    return textInkUnits(attributes().font, text, dpi_, image_, textAntialiasing_);
 }
 
 int ImageSurface::widthUnits() const {
-    return static_cast<int>(pixelsToUnits(image_.width(), LengthAxis::Horizontal));
+    return static_cast<int>(pixelsToUnits(board_.width(), LengthAxis::Horizontal));
 }
 
 int ImageSurface::heightUnits() const {
-    return static_cast<int>(pixelsToUnits(image_.height(), LengthAxis::Vertical));
+    return static_cast<int>(pixelsToUnits(board_.height(), LengthAxis::Vertical));
 }
 
 }  // namespace cm

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -19,14 +20,27 @@ public:
     ImageSurface(int widthPixels, int heightPixels, double dpi);
     ~ImageSurface() override;
 
+    // The whole board at this size, keeping the pixels it had.
     void resize(int widthPixels, int heightPixels);
+    // The surface stands for a board of boardPixels but holds only the window's pixels, all
+    // white: it measures, centres and converts as the whole board and paints only inside the
+    // window, so a picture of a small part of a large board costs only that part. An empty
+    // window paints nothing at all.
+    void setWindow(QSize boardPixels, const QRect& window);
+    // Pictures are drawn without smoothing, so they hold only the colours drawn; a screen
+    // preview smooths its text.
+    void setTextAntialiasing(bool on) { textAntialiasing_ = on; }
+    // The pixels of the window.
     const QImage& image() const { return image_; }
+    const QRect& window() const { return window_; }
 
-    // Whole surface onto the target's same place.
+    // The window's pixels onto the same place of the target's board, scaled between
+    // resolutions.
     void copyTo(ImageSurface& target) const;
-    // The rectangle (in this surface's units) onto the target's origin.
+    // The rectangle (in this board's units) onto the target's origin.
     void copyRectTo(ImageSurface& target, int left, int top, int width, int height) const;
-    // The surface as the bytes of a BMP file that records its resolution.
+    // The window as a BMP file that records its resolution, in a palette of the smallest depth
+    // that holds its colours exactly.
     QByteArray takePicture() const;
 
     void clear() override;
@@ -38,8 +52,12 @@ public:
 private:
     void paint(const std::function<void(UnitPainter&)>& operation) override;
     QSizeF textSize(const QString& text) const override;
+    std::pair<double, double> inkRows(const QString& text) const override;
     QImage image_;
+    QSize board_;
+    QRect window_;
     double dpi_;
+    bool textAntialiasing_ = true;
 };
 
 }  // namespace cm

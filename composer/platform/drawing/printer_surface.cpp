@@ -139,6 +139,13 @@ QSizeF PrinterSurface::textSize(const QString& text) const {
     return textSizeUnits(attributes().font, text, kMeasuringDpi, metricsDevice(kMeasuringDpi));
 }
 
+std::pair<double, double> PrinterSurface::inkRows(const QString& text) const {
+    if (job_) {
+        return textInkUnits(attributes().font, text, dpiY(), job_->printer);
+    }
+    return textInkUnits(attributes().font, text, kMeasuringDpi, metricsDevice(kMeasuringDpi));
+}
+
 int PrinterSurface::widthUnits() const {
     return job_ ? static_cast<int>(
                       job_->printer.pageLayout().fullRect(QPageLayout::Millimeter).width() * 100)

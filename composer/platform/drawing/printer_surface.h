@@ -45,6 +45,7 @@ private:
     struct Job;
     void paint(const std::function<void(UnitPainter&)>& operation) override;
     QSizeF textSize(const QString& text) const override;
+    std::pair<double, double> inkRows(const QString& text) const override;
     std::unique_ptr<Job> job_;
     QString pdfPath_;
     bool cancelled_ = false;

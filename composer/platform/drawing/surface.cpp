@@ -23,6 +23,10 @@ void PaintedSurface::fillRect(int left, int top, int right, int bottom) {
     paint([&](UnitPainter& p) { p.fillRect(attributes(), left, top, right, bottom); });
 }
 
+void PaintedSurface::fillBar(double left, double top, double right, double bottom) {
+    paint([&](UnitPainter& p) { p.fillBar(attributes(), left, top, right, bottom); });
+}
+
 void PaintedSurface::rectangle(int left, int top, int right, int bottom) {
     paint([&](UnitPainter& p) { p.rectangle(attributes(), left, top, right, bottom); });
 }
@@ -52,6 +56,11 @@ int PaintedSurface::textWidth(const QString& text) {
 
 int PaintedSurface::textHeight(const QString& text) {
     return static_cast<int>(textSize(text).height());
+}
+
+TextInk PaintedSurface::textInk(const QString& text) {
+    const auto [top, bottom] = inkRows(text);
+    return {static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))};
 }
 
 void PaintedSurface::drawPicture(const QImage& picture, int x, int y, int width, int height) {

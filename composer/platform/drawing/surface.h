@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPainter;
 
@@ -50,6 +52,12 @@ struct DrawAttributes {
 
 enum class LengthAxis { Horizontal, Vertical };
 
+// Where a text's ink lies, in units below the top-left point it is written at.
+struct TextInk {
+    int top = 0;
+    int bottom = 0;
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -62,6 +70,10 @@ public:
     // Interior in the fill; no outline; nothing with fill kind none. Never antialiased, so
     // adjacent bars meet without a seam.
     virtual void fillRect(int left, int top, int right, int bottom) = 0;
+    // A bar of a symbol in the fill colour, its edges at the exact positions rounded to the
+    // nearest device pixel (never truncated to units first), so every edge of a symbol lies
+    // within half a pixel of its ideal place and equal modules differ by at most one pixel.
+    virtual void fillBar(double left, double top, double right, double bottom) = 0;
     // Outline with the pen, interior with the fill.
     virtual void rectangle(int left, int top, int right, int bottom) = 0;
     virtual void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
@@ -73,6 +85,8 @@ public:
     void writeInteger(int x, int y, long long value) { writeText(x, y, QString::number(value)); }
     virtual int textWidth(const QString& text) = 0;
     virtual int textHeight(const QString& text) = 0;
+    // The rows the glyphs actually cover, which a face's line height only bounds.
+    virtual TextInk textInk(const QString& text) = 0;
     // The picture scaled into the rectangle.
     virtual void drawPicture(const QImage& picture, int x, int y, int width, int height) = 0;
 
@@ -97,6 +111,7 @@ class UnitPainter;
 class PaintedSurface : public Surface {
 public:
     void fillRect(int left, int top, int right, int bottom) final;
+    void fillBar(double left, double top, double right, double bottom) final;
     void rectangle(int left, int top, int right, int bottom) final;
     void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
                           int cornerHeight) final;
@@ -105,6 +120,7 @@ public:
     void writeText(int x, int y, const QString& text) final;
     int textWidth(const QString& text) final;
     int textHeight(const QString& text) final;
+    TextInk textInk(const QString& text) final;
     void drawPicture(const QImage& picture, int x, int y, int width, int height) final;
 
 protected:
@@ -112,6 +128,8 @@ protected:
     // paint on.
     virtual void paint(const std::function<void(UnitPainter&)>& operation) = 0;
     virtual QSizeF textSize(const QString& text) const = 0;
+    // Top and bottom of the ink in units below the text's top.
+    virtual std::pair<double, double> inkRows(const QString& text) const = 0;
 };
 
 }  // namespace cm

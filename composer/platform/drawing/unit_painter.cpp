@@ -22,7 +22,7 @@ QColor toQColor(Rgb colour) {
                   static_cast<int>(colour & 0xFF));
 }
 
-QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device, bool antialiased) {
     QFont font(face.name);
     const double deviceDpi = device.logicalDpiY();
     // A size of zero or less means "the usual size", as the system font mapper reads it.
@@ -32,6 +32,7 @@ QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
     font.setStrikeOut(face.strikeOut);
+    if (!antialiased) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -44,18 +45,29 @@ QImage metricsDevice(double dpi) {
 }
 
 QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
-                     const QPaintDevice& device) {
-    const QFontMetricsF metrics(deviceFont(face, dpi, device), &device);
+                     const QPaintDevice& device, bool antialiased) {
+    const QFontMetricsF metrics(deviceFont(face, dpi, device, antialiased), &device);
     const double scale = kUnitsPerInch / dpi;
     return {metrics.horizontalAdvance(text) * scale, metrics.height() * scale};
 }
 
-UnitPainter::UnitPainter(QPainter& painter, double dpiX, double dpiY)
-    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY) {
-    painter_.setTransform(QTransform::fromScale(dpiX_ / kUnitsPerInch, dpiY_ / kUnitsPerInch));
+std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text, double dpi,
+                                       const QPaintDevice& device, bool antialiased) {
+    const QFontMetricsF metrics(deviceFont(face, dpi, device, antialiased), &device);
+    // The tight rectangle is relative to the baseline, which lies an ascent below the top.
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double scale = kUnitsPerInch / dpi;
+    return {(metrics.ascent() + ink.top()) * scale, (metrics.ascent() + ink.bottom()) * scale};
+}
+
+UnitPainter::UnitPainter(QPainter& painter, double dpiX, double dpiY, QPoint origin,
+                         bool textAntialiasing)
+    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), textAntialiasing_(textAntialiasing) {
+    painter_.setTransform(
+        QTransform(dpiX_ / kUnitsPerInch, 0, 0, dpiY_ / kUnitsPerInch, -origin.x(), -origin.y()));
     // Bars are filled edge to edge; smoothing would leave a faint seam between them.
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, textAntialiasing);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -65,6 +77,25 @@ void UnitPainter::fillRect(const DrawAttributes& a, int left, int top, int right
         return;
     }
     painter_.fillRect(unitRect(left, top, right, bottom), toQColor(a.fillColour));
+}
+
+void UnitPainter::fillBar(const DrawAttributes& a, double left, double top, double right,
+                          double bottom) {
+    if (a.fillKind == FillKind::None) {
+        return;
+    }
+    // Each edge rounded on its own, in device pixels, rather than left to the rasteriser.
+    const QRectF exact = painter_.transform().mapRect(
+        QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
+    const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
+    const QPoint bottomRight(qRound(exact.right()), qRound(exact.bottom()));
+    if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y()) {
+        return;
+    }
+    const QTransform units = painter_.transform();
+    painter_.setTransform(QTransform());
+    painter_.fillRect(QRect(topLeft, bottomRight - QPoint(1, 1)), toQColor(a.fillColour));
+    painter_.setTransform(units);
 }
 
 void UnitPainter::useOutline(const DrawAttributes& a) {
@@ -110,7 +141,7 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
     painter_.setTransform(QTransform());
     painter_.translate(units.map(QPointF(x, y)));
     painter_.rotate(-a.font.angleTenths / 10.0);
-    const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
+    const QFont font = deviceFont(a.font, dpiY_, *painter_.device(), textAntialiasing_);
     const QFontMetricsF metrics(font, painter_.device());
     if (a.textBackground != kNoColour) {
         painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()),

@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QSizeF>
+#include <utility>
 
 #include "composer/platform/drawing/surface.h"
 
@@ -19,21 +21,31 @@ QColor toQColor(Rgb colour);
 
 // The face at its true size on a device of the given resolution: point sizes are scaled against the
 // device's own logical resolution, so text keeps its printed size whatever the surface.
-QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device);
+// Without antialiasing the face is drawn and measured in plain pixels of the text colour.
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device,
+                 bool antialiased = true);
 
 // A one-pixel image of the given resolution, to measure text where no device is at hand.
 QImage metricsDevice(double dpi);
 
 // Text extent in units, measured on the device.
 QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
-                     const QPaintDevice& device);
+                     const QPaintDevice& device, bool antialiased = true);
+
+// Top and bottom of the text's ink in units below its top, measured on the device.
+std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text, double dpi,
+                                       const QPaintDevice& device, bool antialiased = true);
 
 class UnitPainter {
 public:
-    // The painter must be active; its transform is replaced by units-to-pixels of the device.
-    UnitPainter(QPainter& painter, double dpiX, double dpiY);
+    // The painter must be active; its transform is replaced by units-to-pixels of the device,
+    // less the origin: the device pixel that unit (0, 0) is away from, for a device that holds
+    // only part of a board.
+    UnitPainter(QPainter& painter, double dpiX, double dpiY, QPoint origin = {},
+                bool textAntialiasing = true);
 
     void fillRect(const DrawAttributes& a, int left, int top, int right, int bottom);
+    void fillBar(const DrawAttributes& a, double left, double top, double right, double bottom);
     void rectangle(const DrawAttributes& a, int left, int top, int right, int bottom);
     void roundedRectangle(const DrawAttributes& a, int left, int top, int right, int bottom,
                           int cornerWidth, int cornerHeight);
@@ -47,6 +59,7 @@ private:
     QPainter& painter_;
     double dpiX_;
     double dpiY_;
+    bool textAntialiasing_;
 };
 
 }  // namespace cm

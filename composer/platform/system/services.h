@@ -2,6 +2,7 @@
 // Small ports onto the operating system. Windows receive a Services bundle; tests pass fakes.
 
 #include <QDate>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,9 +35,15 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
-    // A file with its associated program, or an address in the user's browser.
+    // A file with its associated program, or an address in the user's browser. False when no
+    // program could be started for it.
     virtual bool openDocument(const QString& fileOrUrl) = 0;
 };
+
+// What the user is told when openDocument finds no program for a file.
+inline QString noProgramMessage(const QString& path) {
+    return QStringLiteral("没有可以打开此文件的程序：\n") + QDir::toNativeSeparators(path);
+}
 
 class PrinterDirectory {
 public:

@@ -35,6 +35,49 @@ TEST(ImageSurface, FillCoversLeftTopButNotRightBottom) {
     }
 }
 
+struct BarCase {
+    double left, right;
+    int firstPixel, endPixel;  // the bar covers [firstPixel, endPixel)
+};
+
+// At 600 dpi a pixel is 4.2333 units: each edge goes to the nearest pixel boundary on its own.
+TEST(ImageSurface, BarEdgesGoToTheNearestPixel) {
+    constexpr BarCase cases[] = {
+        {0, 4.2, 0, 1},          // 0.99 px
+        {2.2, 6.4, 1, 2},        // 0.52 .. 1.51 px
+        {2.0, 6.3, 0, 1},        // 0.47 .. 1.49 px
+        {100.5, 133.5, 24, 32},  // 23.74 .. 31.54 px
+        {8.0, 8.2, 2, 2},        // under half a pixel wide: nothing
+    };
+    for (const BarCase& c : cases) {
+        ImageSurface s(40, 3, 600);
+        solidFill(s, kBlack);
+        s.fillBar(c.left, 0, c.right, 100);
+        for (int x = 0; x < 40; ++x) {
+            EXPECT_EQ(isColour(s, x, 1, kBlack), x >= c.firstPixel && x < c.endPixel)
+                << c.left << ".." << c.right << " at pixel " << x;
+        }
+    }
+}
+
+// A window of a larger board paints exactly the board's pixels that it holds.
+TEST(ImageSurface, AWindowHoldsThePixelsOfTheBoard) {
+    ImageSurface board(200, 100, 600);
+    ImageSurface window(1, 1, 600);
+    window.setWindow(QSize(200, 100), QRect(37, 11, 80, 50));
+    EXPECT_EQ(window.widthUnits(), board.widthUnits());
+    EXPECT_EQ(window.image().size(), QSize(80, 50));
+    for (Surface* s : {static_cast<Surface*>(&board), static_cast<Surface*>(&window)}) {
+        solidFill(*s, 0x102030u);
+        s->fillBar(170.3, 50.2, 333.3, 180.9);
+        s->fillRect(300, 70, 900, 90);
+    }
+    EXPECT_EQ(window.image(), board.image().copy(37, 11, 80, 50));
+    window.setWindow(QSize(200, 100), QRect());
+    EXPECT_TRUE(window.image().isNull());
+    window.fillBar(0, 0, 100, 100);  // nothing to paint on, no harm
+}
+
 TEST(ImageSurface, FillKindNonePaintsNothing) {
     ImageSurface s(20, 20, kUnitDpi);
     s.attributes().fillKind = FillKind::None;
