@@ -1,14 +1,14 @@
 #include "composer/cli/picture_file.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <array>
 
 #include "composer/cli/aside_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/symbol_composer.h"
-#include "composer/platform/drawing/surface.h"
+#include "composer/platform/drawing/palette_picture.h"
 #include "composer/platform/drawing/printer_surface.h"
+#include "composer/platform/drawing/surface.h"
 
 namespace cm {
 
@@ -32,14 +32,6 @@ std::optional<PictureFormat> formatNamed(const QString& name) {
         }
     }
     return std::nullopt;
-}
-
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Tenths of a millimetre, rounded up so the page holds the whole box.
@@ -95,7 +87,8 @@ void writePicture(const QString& path, PictureFormat format, const SymbolCompose
             writeWholeFile(path, composer.layout().picture);
             break;
         case PictureFormat::Png:
-            writeWholeFile(path, pngBytes(composer.picture()));
+            // The same palette as the BMP: a picture of ink on white is one bit a pixel.
+            writeWholeFile(path, palettePicture(composer.picture(), "PNG"));
             break;
         case PictureFormat::Pdf:
             writePdf(path, composer);

@@ -1,4 +1,11 @@
 #include <QDir>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/code_arguments.h"
@@ -10,16 +17,61 @@
 
 namespace cm {
 
+namespace {
+
+// Pictures are independent of each other: every core draws and writes its share, each with a
+// composer of its own. The first failure stops the others and is the one reported.
+void writePictures(const QStringList& codes, const SymbolStyle& style, double printDpi,
+                   const QDir& folder, PictureFormat format) {
+    const auto workers = static_cast<std::size_t>(
+        std::clamp<qsizetype>(QThread::idealThreadCount(), 1, codes.size()));
+    std::vector<std::unique_ptr<SymbolComposer>> composers;
+    for (std::size_t i = 0; i < workers; ++i) {
+        composers.push_back(std::make_unique<SymbolComposer>(printDpi));
+    }
+    const QString extension = QLatin1Char('.') + pictureExtension(format);
+    std::atomic<qsizetype> next{0};
+    std::mutex failureLock;
+    std::optional<CliFailure> failure;
+    auto work = [&](SymbolComposer& composer) {
+        SymbolStyle own = style;
+        for (qsizetype i = next++; i < codes.size(); i = next++) {
+            const QString& code = codes.at(i);
+            // The code is its digits and its check digit, as the panel shows them.
+            own.digits = code.chopped(1);
+            own.checkDigit = code.right(1);
+            try {
+                composer.compose(own);
+                writePicture(folder.filePath(code + extension), format, composer);
+            } catch (const CliFailure& failed) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure) failure = failed;
+                next = codes.size();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i) {
+        threads.emplace_back(work, std::ref(*composers[i]));
+    }
+    work(*composers.front());
+    for (std::thread& thread : threads) thread.join();
+    if (failure) throw *failure;
+}
+
+}  // namespace
+
 int runSymbolsCommand(const QStringList& arguments, CliContext& context) {
     const QString name = QStringLiteral("symbols");
     return runGuarded(name, context, [&] {
         CommandLine line(
             name, QStringLiteral("KIND --codes FILE -o DIR [options]"),
-            QStringLiteral("Writes one symbol picture per complete code of a code list file, "
-                           "named CODE.bmp (or .png, .pdf with --format), into DIR.\nThe file "
-                           "is read as the batch tab reads it: codes separated by blanks, or by "
-                           "line breaks (CR LF) when it holds no blank. Every code must be a "
-                           "standard code of KIND; nothing is written otherwise."));
+            QStringLiteral(
+                "Writes one symbol picture per complete code of a code list file, "
+                "named CODE.bmp (or .png, .pdf with --format), into DIR.\nThe file "
+                "is read as the batch tab reads it: codes separated by blanks, or by "
+                "line breaks (CR LF, LF or CR) when it holds no blank. Every code must be a "
+                "standard code of KIND; nothing is written otherwise."));
         const QString codesName = QStringLiteral("codes");
         const QString formatName = QStringLiteral("format");
         line.addOptions({
@@ -41,21 +93,14 @@ int runSymbolsCommand(const QStringList& arguments, CliContext& context) {
                                          ? pictureFormatArgument(line.value(formatName))
                                          : PictureFormat::Bmp;
         prepareFonts(context.runFolder);
-        SymbolStyle style = symbolStyleFromOptions(line, kind, codes.front().chopped(1));
-        SymbolComposer composer(dpiFromOptions(line).value_or(printDpiSetting(context.settings)));
+        const SymbolStyle style = symbolStyleFromOptions(line, kind, codes.front().chopped(1));
+        const double printDpi = dpiFromOptions(line).value_or(printDpiSetting(context.settings));
 
         const QDir folder(line.value(QStringLiteral("output")));
         if (!folder.mkpath(QStringLiteral("."))) {
             fail(QStringLiteral("cannot make the folder %1").arg(folder.path()));
         }
-        const QString extension = QLatin1Char('.') + pictureExtension(format);
-        for (const QString& code : codes) {
-            // The code is its digits and its check digit, as the panel shows them.
-            style.digits = code.chopped(1);
-            style.checkDigit = code.right(1);
-            composer.compose(style);
-            writePicture(folder.filePath(code + extension), format, composer);
-        }
+        writePictures(codes, style, printDpi, folder, format);
         return kExitOk;
     });
 }
