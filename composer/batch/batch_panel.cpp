@@ -250,7 +250,9 @@ void BatchPanel::saveAsText() {
     }
     const auto answer = dialogs_.message(this, QStringLiteral("写出文件成功！您是否要打开查看？"),
                                          MessageIcon::Question, kCaption, MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes) launcher_.openDocument(*path);
+    if (answer == MessageAnswer::Yes && !launcher_.openDocument(*path)) {
+        dialogs_.message(this, noProgramMessage(*path), MessageIcon::Exclamation);
+    }
 }
 
 void BatchPanel::readFromText() {

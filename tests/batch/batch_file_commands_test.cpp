@@ -86,6 +86,21 @@ TEST_F(FileCommandsTest, YesOpensTheWrittenFile) {
     EXPECT_EQ(folder.readFile("codes.txt"), "6901234000016");
 }
 
+TEST_F(FileCommandsTest, NoProgramForTheFileIsSaid) {
+    generate(0, "690123400001", "1");
+    dialogs.reset();
+    launcher.opens = false;
+    dialogs.queue(folder.filePath("codes"));
+    dialogs.queue(MessageAnswer::Yes);
+    click("超级按钮2");
+    EXPECT_EQ(launcher.opened, QStringList{folder.filePath("codes.txt")});
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages().back().text,
+              QStringLiteral("没有可以打开此文件的程序：\n") +
+                  QDir::toNativeSeparators(folder.filePath("codes.txt")));
+    EXPECT_EQ(dialogs.messages().back().icon, MessageIcon::Exclamation);
+}
+
 TEST_F(FileCommandsTest, SeparatorRefusedEndsBeforeTheFileDialog) {
     generate(0, "690123400001", "2");
     separator = std::nullopt;

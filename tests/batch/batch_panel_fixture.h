@@ -25,8 +25,9 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return false; }
     bool openDocument(const QString& fileOrUrl) override {
         opened.append(fileOrUrl);
-        return true;
+        return opens;
     }
+    bool opens = true;  // false: no program for any document
     QStringList opened;
 };
 

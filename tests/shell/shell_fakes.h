@@ -42,8 +42,9 @@ public:
     }
     bool openDocument(const QString& fileOrUrl) override {
         documents.push_back(fileOrUrl);
-        return true;
+        return opens;
     }
+    bool opens = true;  // false: no program for any document
     std::vector<Start> starts;
     QStringList documents;
 };
