@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "composer/batch/batch_panel.h"
+#include "composer/batch/code_list.h"
 #include "composer/library/library_host.h"
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
