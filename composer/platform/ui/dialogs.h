@@ -11,8 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "composer/platform/surface.h"
-
 class QWidget;
 
 namespace cm {
@@ -40,11 +38,9 @@ public:
                                          const QString& caption, const QString& initial = {},
                                          bool masked = false) = 0;
     virtual std::optional<QString> openFile(QWidget* parent, const QString& caption,
-                                            const FileFilter& filter,
-                                            const QString& folder = {}) = 0;
+                                            const FileFilter& filter, const QString& folder = {}) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& caption,
-                                            const FileFilter& filter,
-                                            const QString& folder = {}) = 0;
+                                            const FileFilter& filter, const QString& folder = {}) = 0;
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                                 const QString& folder = {}) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
