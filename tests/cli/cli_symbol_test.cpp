@@ -194,10 +194,12 @@ struct ListRefusal {
 
 const ListRefusal kListRefusals[] = {
     {"", "holds no codes"},
-    {"6901234567892 6901234567893", "6901234567893 is not a standard EAN-13 code"},
-    {"6901234567892 69012341", "a complete EAN-13 code has 13 digits"},
-    // A list is read as the batch tab reads it: lone line feeds split nothing.
-    {"6901234567892\n4006381333931", "\"6901234567892\\n4006381333931\""},
+    {"6901234567892 6901234567893",
+     "1 of 2 codes are no standard EAN-13 codes, nothing done: \"6901234567893\""},
+    {"6901234567892 69012341",
+     "1 of 2 codes are no standard EAN-13 codes, nothing done: \"69012341\""},
+    // A list is read as the batch tab reads it: a blank wins, a line feed stays in its piece.
+    {"6901234567892\n4006381333931 6901234567892", "\"6901234567892\\n4006381333931\""},
 };
 
 TEST_F(CliSymbolTest, SymbolsRefusesABadListBeforeWritingAnything) {

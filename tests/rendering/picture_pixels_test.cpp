@@ -96,7 +96,8 @@ TEST(PicturePixels, BarEdgesLieWithinHalfAPixelOfTheModuleGrid) {
                 std::map<int, std::set<int>> widths;  // modules -> pixels, for every run
                 for (std::size_t i = 0; i < pixels.size(); ++i) {
                     const double ideal = pictureX(p, g + idealModules[i] * x, dpi);
-                    EXPECT_LE(std::abs(pixels[i] - ideal), 0.5 + 1e-6)
+                    // Positions are single precision, as the geometry computes them.
+                    EXPECT_LE(std::abs(pixels[i] - ideal), 0.5 + 1e-4)
                         << where << ", edge at module " << idealModules[i];
                     if (i > 0) {
                         widths[idealModules[i] - idealModules[i - 1]].insert(pixels[i] -

@@ -1,7 +1,8 @@
+#include "composer/platform/drawing/image_surface.h"
+
 #include <QPainter>
 #include <algorithm>
 
-#include "composer/platform/drawing/image_surface.h"
 #include "composer/platform/drawing/palette_picture.h"
 #include "composer/platform/drawing/unit_painter.h"
 
@@ -101,16 +102,16 @@ void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
 
 QSizeF ImageSurface::textSize(const QString& text) const {
     if (image_.isNull()) {
-        return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_), textAntialiasing_);
+        return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
     }
-    return textSizeUnits(attributes().font, text, dpi_, image_, textAntialiasing_);
+    return textSizeUnits(attributes().font, text, dpi_, image_);
 }
 
 std::pair<double, double> ImageSurface::inkRows(const QString& text) const {
     if (image_.isNull()) {
-        return textInkUnits(attributes().font, text, dpi_, metricsDevice(dpi_), textAntialiasing_);
+        return textInkUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
     }
-    return textInkUnits(attributes().font, text, dpi_, image_, textAntialiasing_);
+    return textInkUnits(attributes().font, text, dpi_, image_);
 }
 
 int ImageSurface::widthUnits() const {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace cm {
@@ -13,10 +14,12 @@ constexpr std::size_t kLargestPalette = 256;
 // The distinct colours, sorted; empty when there are more than a palette holds.
 std::vector<QRgb> coloursOf(const QImage& image) {
     std::vector<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QRgb last = colours.empty() ? ~line[0] : colours.front();
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] == last) continue;
             last = line[x];
             if (std::find(colours.begin(), colours.end(), last) != colours.end()) continue;
@@ -33,12 +36,17 @@ std::vector<QRgb> coloursOf(const QImage& image) {
 template <typename Store>
 void mapPixels(const QImage& source, QImage& indexed, const std::vector<QRgb>& colours,
                Store store) {
-    for (int y = 0; y < source.height(); ++y) {
+    // Writers copy whole lines: the bits past the last pixel must be zero, or equal pictures
+    // would give different bytes (a fresh image leaves them as the memory was).
+    std::memset(indexed.bits(), 0, static_cast<std::size_t>(indexed.sizeInBytes()));
+    const int width = source.width();
+    const int height = source.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = indexed.scanLine(y);
         QRgb last = colours.front();
         uchar index = 0;
-        for (int x = 0; x < source.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] != last) {
                 last = line[x];
                 index = static_cast<uchar>(std::lower_bound(colours.begin(), colours.end(), last) -
@@ -62,7 +70,6 @@ QImage smallestPalette(const QImage& image) {
     QImage indexed;
     if (colours.size() <= 2) {
         indexed = QImage(source.size(), QImage::Format_Mono);
-        indexed.fill(0);
         mapPixels(source, indexed, colours, [](uchar* out, int x, uchar index) {
             if (index != 0) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
         });

@@ -1,3 +1,5 @@
+#include "composer/platform/drawing/printer_surface.h"
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -6,7 +8,6 @@
 
 #include "composer/platform/drawing/surface.h"
 #include "composer/platform/drawing/unit_painter.h"
-#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 

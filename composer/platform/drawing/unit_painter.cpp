@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
+#include <cstdlib>
 
 namespace cm {
 
@@ -15,6 +16,26 @@ QRectF unitRect(int left, int top, int right, int bottom) {
     return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
 }
 
+// Pixels between the ink and white become whichever they are closer to.
+void snapToInk(QImage& image, const QRect& area, QRgb ink) {
+    const QRect clipped = area.intersected(image.rect());
+    const QRgb white = qRgb(255, 255, 255);
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    const int span = distance(ink, white);
+    if (span == 0 || image.depth() != 32) return;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb pixel = line[x] | 0xFF000000u;
+            if (pixel == (ink | 0xFF000000u) || pixel == white) continue;
+            line[x] = 2 * distance(pixel, white) >= span ? (ink | 0xFF000000u) : white;
+        }
+    }
+}
+
 }  // namespace
 
 QColor toQColor(Rgb colour) {
@@ -22,7 +43,7 @@ QColor toQColor(Rgb colour) {
                   static_cast<int>(colour & 0xFF));
 }
 
-QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device, bool antialiased) {
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
     QFont font(face.name);
     const double deviceDpi = device.logicalDpiY();
     // A size of zero or less means "the usual size", as the system font mapper reads it.
@@ -32,7 +53,6 @@ QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device, b
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
     font.setStrikeOut(face.strikeOut);
-    if (!antialiased) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -45,15 +65,15 @@ QImage metricsDevice(double dpi) {
 }
 
 QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
-                     const QPaintDevice& device, bool antialiased) {
-    const QFontMetricsF metrics(deviceFont(face, dpi, device, antialiased), &device);
+                     const QPaintDevice& device) {
+    const QFontMetricsF metrics(deviceFont(face, dpi, device), &device);
     const double scale = kUnitsPerInch / dpi;
     return {metrics.horizontalAdvance(text) * scale, metrics.height() * scale};
 }
 
 std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text, double dpi,
-                                       const QPaintDevice& device, bool antialiased) {
-    const QFontMetricsF metrics(deviceFont(face, dpi, device, antialiased), &device);
+                                       const QPaintDevice& device) {
+    const QFontMetricsF metrics(deviceFont(face, dpi, device), &device);
     // The tight rectangle is relative to the baseline, which lies an ascent below the top.
     const QRectF ink = metrics.tightBoundingRect(text);
     const double scale = kUnitsPerInch / dpi;
@@ -67,7 +87,7 @@ UnitPainter::UnitPainter(QPainter& painter, double dpiX, double dpiY, QPoint ori
         QTransform(dpiX_ / kUnitsPerInch, 0, 0, dpiY_ / kUnitsPerInch, -origin.x(), -origin.y()));
     // Bars are filled edge to edge; smoothing would leave a faint seam between them.
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, textAntialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -141,7 +161,7 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
     painter_.setTransform(QTransform());
     painter_.translate(units.map(QPointF(x, y)));
     painter_.rotate(-a.font.angleTenths / 10.0);
-    const QFont font = deviceFont(a.font, dpiY_, *painter_.device(), textAntialiasing_);
+    const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
     const QFontMetricsF metrics(font, painter_.device());
     if (a.textBackground != kNoColour) {
         painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()),
@@ -150,6 +170,19 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
     painter_.setFont(font);
     painter_.setPen(toQColor(a.textColour));
     painter_.drawText(QPointF(0, metrics.ascent()), text);
+    if (!textAntialiasing_) {
+        // Smoothed glyphs come out the same in every process, unlike one-bit glyphs; each
+        // pixel then takes the colour it is closer to, so the picture holds the ink and the
+        // ground alone.
+        const QRect cell =
+            painter_.transform()
+                .mapRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()))
+                .toAlignedRect()
+                .adjusted(-2, -2, 2, 2);
+        if (auto* image = dynamic_cast<QImage*>(painter_.device())) {
+            snapToInk(*image, cell, toQColor(a.textColour).rgb());
+        }
+    }
     painter_.setTransform(units);
 }
 

@@ -21,20 +21,18 @@ QColor toQColor(Rgb colour);
 
 // The face at its true size on a device of the given resolution: point sizes are scaled against the
 // device's own logical resolution, so text keeps its printed size whatever the surface.
-// Without antialiasing the face is drawn and measured in plain pixels of the text colour.
-QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device,
-                 bool antialiased = true);
+QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device);
 
 // A one-pixel image of the given resolution, to measure text where no device is at hand.
 QImage metricsDevice(double dpi);
 
 // Text extent in units, measured on the device.
 QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
-                     const QPaintDevice& device, bool antialiased = true);
+                     const QPaintDevice& device);
 
 // Top and bottom of the text's ink in units below its top, measured on the device.
 std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text, double dpi,
-                                       const QPaintDevice& device, bool antialiased = true);
+                                       const QPaintDevice& device);
 
 class UnitPainter {
 public:
