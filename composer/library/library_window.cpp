@@ -22,10 +22,11 @@
 #include "composer/library/password_panel.h"
 #include "composer/library/picture_folder.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/ui/dialogs.h"
-#include "composer/platform/ui/event_pump.h"
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/dialogs.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/reports/report_settings_window.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -104,6 +105,8 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
     connect(form_->button("删除"), &QPushButton::clicked, this, &LibraryWindow::deleteRecord);
     connect(form_->button("载入图片"), &QPushButton::clicked, this, &LibraryWindow::choosePicture);
     connect(form_->button("打印5"), &QPushButton::clicked, this, &LibraryWindow::printCode);
+    connect(form_->button("打印1"), &QPushButton::clicked, this,
+            [this] { openLibraryReport(this, *model_, services_); });
 
     // Wide enough for every column of the list at its width, and its scroll bar.
     int listWidth = 0;
