@@ -80,6 +80,10 @@ Connection openFile(const QString& path, QString* error) {
         setError(error, errorOf(raw));
         return nullptr;
     }
+    // A table file may come from outside (a restored backup): its schema may not run code, nor
+    // may statements corrupt the file on purpose.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Another process may hold a write lock for a moment (the command-line import).
     sqlite3_busy_timeout(raw, 5000);
     return db;
@@ -132,6 +136,12 @@ bool readSchema(sqlite3* db, Schema& schema, QString* error) {
     Statement check = prepare(db, "PRAGMA quick_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW || columnText(check.get(), 0) != "ok") {
         return setError(error, QStringLiteral("damaged table file: ") + errorOf(db));
+    }
+    // Our tables hold no triggers or views; a file that does is not one of them.
+    Statement extra =
+        prepare(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    if (!extra || sqlite3_step(extra.get()) != SQLITE_ROW || sqlite3_column_int(extra.get(), 0)) {
+        return setError(error, QStringLiteral("table file with triggers or views"));
     }
     Statement meta = prepare(db, "SELECT key, value FROM meta");
     if (!meta) {
