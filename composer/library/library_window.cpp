@@ -18,6 +18,7 @@
 #include "composer/library/library_list_model.h"
 #include "composer/library/library_list_view.h"
 #include "composer/library/library_texts.h"
+#include "composer/library/library_tools.h"
 #include "composer/library/load_progress_window.h"
 #include "composer/library/password_panel.h"
 #include "composer/library/picture_folder.h"
@@ -93,7 +94,7 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
     listMenu_ = new QMenu(this);
     listMenu_->setObjectName(QStringLiteral("列表菜单"));
     connect(listMenu_->addAction(QStringLiteral("重新载入条码库")), &QAction::triggered, this,
-            &LibraryWindow::fillList);
+            [this] { fillList(); });
     connect(listMenu_->addAction(QStringLiteral("清空条码库")), &QAction::triggered, this,
             &LibraryWindow::clearLibrary);
     connect(view_, &QWidget::customContextMenuRequested, this,
@@ -114,6 +115,7 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
         listWidth += column.width;
     }
     resize(listWidth + 40, 720);
+    new LibraryTools(*this);
 }
 
 LibraryWindow::~LibraryWindow() = default;
@@ -184,15 +186,17 @@ bool LibraryWindow::openLibrary() {
     return true;
 }
 
-void LibraryWindow::fillList() {
+void LibraryWindow::fillList() { fillList(kLoadingLabel); }
+
+void LibraryWindow::fillList(const QString& label) {
     model_->clear();
-    loadWholeTable();
+    loadWholeTable(label);
 }
 
-void LibraryWindow::loadWholeTable() {
+void LibraryWindow::loadWholeTable(const QString& label) {
     BusyScope busy(busy_);
     useProductTable();
-    progress_->start(kLoadingLabel, db_.recordCount());
+    progress_->start(label, db_.recordCount());
     const int count = loadRecordRows(db_, *model_, [this](int loaded) {
         progress_->setProgress(loaded);
         setStatusText(recordsLoadedStatus(loaded));

@@ -12,6 +12,7 @@
 #include "composer/batch/batch_panel.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/library_host.h"
+#include "composer/library/query_launcher.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/printing/print_job.h"
 #include "composer/rendering/symbol_preview.h"
@@ -50,6 +51,9 @@ MainWindow::MainWindow(Services& services, RandomSource& random, QWidget* parent
     library_ = std::make_unique<LibraryHost>(services_, *this);
     connect(findChild<QPushButton*>(QStringLiteral("超级按钮7")), &QPushButton::clicked,
             library_.get(), &LibraryHost::manageLibrary);
+    query_ = new QueryLauncher(services_, *library_, this, this);
+    connect(findChild<QPushButton*>(QStringLiteral("超级按钮10")), &QPushButton::clicked, query_,
+            &QueryLauncher::openQuery);
     connect(panel_, &CompositionPanel::addToLibraryRequested, library_.get(),
             &LibraryHost::addComposedCode);
     connect(batch_, &BatchPanel::addToLibraryRequested, library_.get(), &LibraryHost::addBatch);
