@@ -1,8 +1,8 @@
 #include "composer/batch/code_list_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "composer/platform/files/atomic_file.h"
 #include "composer/platform/text/gbk_text.h"
 
 namespace cm {
@@ -22,14 +22,7 @@ QStringList splitCodeList(const QByteArray& bytes) {
 }
 
 bool writeCodeListFile(const QString& path, const QStringList& codes, Separator separator) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = joinCodeList(codes, separator);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, joinCodeList(codes, separator));
 }
 
 std::optional<QStringList> readCodeListFile(const QString& path) {

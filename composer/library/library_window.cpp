@@ -392,12 +392,12 @@ void LibraryWindow::printCode() {
                         MessageIcon::Stop);
         return;
     }
-    const std::optional<int> kind = kindOfCodeLength(size_t(code.size()));
+    const std::optional<BarcodeKind> kind = kindOfCodeLength(size_t(code.size()));
     if (!kind) {
         return;
     }
     printUsed_ = true;
-    composer_.printCode(*kind, code.left(code.size() - 1), this);
+    composer_.printCode(kindIndex(*kind), code.left(code.size() - 1), this);
 }
 
 void LibraryWindow::clearLibrary() {

@@ -93,7 +93,7 @@ void QueryWindow::build() {
     }
     // A scanner reads EAN-13 codes above all: the first digit of a second scan then empties
     // the box.
-    kind_->setCurrentIndex(kEan13);
+    kind_->setCurrentIndex(kindIndex(BarcodeKind::Ean13));
 
     for (const FieldLabel& f : kFieldLabels) {
         placed(new QLabel(QString::fromUtf8(f.caption), this), nullptr, f.x, f.y, kCaptionWidth,

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QVariant>
 
-#include "composer/platform/records/record_files.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm::sql {
 
@@ -113,6 +113,28 @@ QString columnText(sqlite3_stmt* s, int index) {
     return QString::fromUtf8(bytes, sqlite3_column_bytes(s, index));
 }
 
+const QString& flagText(int stored) {
+    static const QString kTrue = QStringLiteral("true");
+    static const QString kFalse = QStringLiteral("false");
+    return stored != 0 ? kTrue : kFalse;
+}
+
+bool flagOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    const QString text = value.toString();
+    return text.compare(flagText(1), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+}
+
+void bindField(sqlite3_stmt* s, int index, FieldType type, const QVariant& value) {
+    if (type == FieldType::Flag) {
+        sqlite3_bind_int(s, index, flagOf(value) ? 1 : 0);
+    } else {
+        bindText(s, index, value.toString());
+    }
+}
+
 QByteArray column(int position) { return "f" + QByteArray::number(position); }
 
 QByteArray columnList(int fieldCount) {
@@ -204,17 +226,11 @@ bool writePasswordHash(sqlite3* db, const QByteArray& hash) {
 }
 
 bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill, QString* error) {
-    const QFileInfo target(path);
-    QTemporaryFile aside(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    aside.setAutoRemove(false);
-    if (!aside.open()) {
-        return setError(error, QStringLiteral("cannot write in ") + target.absolutePath());
+    AtomicFile aside(path);
+    const QString asidePath = aside.asidePath();
+    if (asidePath.isEmpty()) {
+        return setError(error, QStringLiteral("cannot write in ") + QFileInfo(path).absolutePath());
     }
-    const QString asidePath = aside.fileName();
-    // A temporary file is private to its owner; a table is an ordinary file.
-    aside.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                         QFileDevice::ReadOther);
-    aside.close();
     bool ok = false;
     {
         Connection db = openFile(asidePath, error);
@@ -228,9 +244,8 @@ bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill,
             setError(error, errorOf(db.get()));
         }
     }
-    ok = ok && replaceFileAtomically(asidePath, target.absoluteFilePath(), error);
-    if (!ok) {
-        QFile::remove(asidePath);
+    if (ok && !aside.commit()) {
+        return setError(error, aside.errorString());
     }
     return ok;
 }
