@@ -10,9 +10,9 @@
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
-#include "composer/platform/ui/unattended_dialogs.h"
-#include "composer/platform/ui/event_pump.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/platform/ui/unattended_dialogs.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -37,7 +37,7 @@ void generateAndFill(benchmark::State& state) {
     view.show();
     for (auto _ : state) {
         EventPump pump;
-        const BatchRun run = generateRun(kEan13, kStart, kRunLength, RunMode::Ascending,
+        const BatchRun run = generateRun(BarcodeKind::Ean13, kStart, kRunLength, RunMode::Ascending,
                                          [&pump] { pump.letEventsRun(); });
         list.replaceAll(run.codes, QStringLiteral("EAN-13"));
         QCoreApplication::processEvents();
@@ -47,7 +47,7 @@ void generateAndFill(benchmark::State& state) {
 BENCHMARK(generateAndFill)->Unit(benchmark::kMillisecond);
 
 void shuffle(benchmark::State& state) {
-    const BatchRun run = generateRun(kEan13, kStart, kRunLength, RunMode::Ascending);
+    const BatchRun run = generateRun(BarcodeKind::Ean13, kStart, kRunLength, RunMode::Ascending);
     ClockSeededRandom random;
     for (auto _ : state) {
         QStringList codes = run.codes;

@@ -20,7 +20,7 @@ namespace {
 const QString kStart = QStringLiteral("690123400000");
 
 QStringList runOf(int count) {
-    return generateRun(kEan13, kStart, count, RunMode::Ascending).codes;
+    return generateRun(BarcodeKind::Ean13, kStart, count, RunMode::Ascending).codes;
 }
 
 // One picture per iteration: the preview drawing, the BMP or PNG encoding and the file.
@@ -29,7 +29,7 @@ void composeAndWrite(benchmark::State& state, PictureFormat format) {
     SymbolComposer composer(static_cast<double>(state.range(0)));
     const QStringList codes = runOf(1000);
     SymbolStyle style;
-    style.kind = kEan13;
+    style.kind = BarcodeKind::Ean13;
     qsizetype next = 0;
     for (auto _ : state) {
         const QString& code = codes.at(next++ % codes.size());

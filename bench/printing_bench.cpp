@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "composer/platform/drawing/image_surface.h"
 #include "composer/printing/label_drawing.h"
 #include "composer/printing/page_printing.h"
 #include "composer/rendering/framed_symbol.h"
 #include "composer/symbology/barcode_kind.h"
-#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {
@@ -17,9 +17,9 @@ namespace {
 // UPC-E at 0.80: the smallest label the composer makes.
 PrintJob smallestLabelJob() {
     SymbolStyle style;
-    style.kind = kUpcE;
+    style.kind = BarcodeKind::UpcE;
     style.digits = QStringLiteral("123456");
-    style.checkDigit = QString::number(checkDigit(kUpcE, "123456"));
+    style.checkDigit = QString::number(checkDigit(BarcodeKind::UpcE, "123456"));
     style.magnificationIndex = 0;
     ImageSurface board(900, 600, 96);
     board.clear();

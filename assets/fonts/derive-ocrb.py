@@ -18,6 +18,8 @@ for lang, key, value in font.sfnt_names:
         value = "OCR-B 10 Pitch BT"
     elif key == "PostScriptName":
         value = "OCR-B10PitchBT-Regular"
+    elif key == "SubFamily" or key == "Preferred Styles" or key == "WWS Subfamily":
+        value = "Regular"
     elif key == "UniqueID":
         value = "OCR-B 10 Pitch BT (derived from OCR-B, fonts-ocr-b)"
     names.append((lang, key, value))

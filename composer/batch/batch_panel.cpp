@@ -20,12 +20,13 @@
 #include "composer/batch/code_list.h"
 #include "composer/batch/random_source.h"
 #include "composer/batch/separator_dialog.h"
+#include "composer/composition/check_digit_text.h"
+#include "composer/composition/kind_captions.h"
+#include "composer/platform/system/services.h"
+#include "composer/platform/text/gbk_text.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/platform/ui/event_pump.h"
-#include "composer/platform/text/gbk_text.h"
-#include "composer/platform/system/services.h"
 #include "composer/platform/ui/wait_cursor.h"
-#include "composer/rendering/check_digit_text.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -33,11 +34,6 @@ namespace cm {
 namespace {
 
 const FileFilter kTextFileFilter{QStringLiteral("文本文件(TXT)|*.txt"), QStringLiteral("*.txt")};
-
-QString kindName(int kind) {
-    const auto name = kBarcodeKinds[static_cast<std::size_t>(kind)].name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 QString withoutBlanks(const QString& text) {
     QString result;
@@ -68,12 +64,12 @@ BatchPanel::BatchPanel(Dialogs& dialogs, Launcher& launcher, RandomSource& rando
       launcher_(launcher),
       random_(random),
       chooseSeparator_(&SeparatorDialog::ask),
-      batchKindName_(kindName(kEan13)) {
+      batchKindName_(kindName(BarcodeKind::Ean13)) {
     auto* batchGroup = new QGroupBox(QStringLiteral("批量编制条码:"), this);
 
     kindBox_ = new QComboBox(batchGroup);
     kindBox_->setObjectName(QStringLiteral("条码类型组合框2"));
-    for (int kind = 0; kind < kKindCount; ++kind) kindBox_->addItem(kindName(kind));
+    for (const BarcodeKind kind : kKinds) kindBox_->addItem(kindName(kind));
 
     startGroup_ = new QGroupBox(batchGroup);
     startGroup_->setObjectName(QStringLiteral("分组框3"));
@@ -146,7 +142,7 @@ BatchPanel::BatchPanel(Dialogs& dialogs, Launcher& launcher, RandomSource& rando
     layout->addWidget(listView_, 1);
     layout->addLayout(fileRows);
 
-    showKindPrompt(kEan13);
+    showKindPrompt(BarcodeKind::Ean13);
 
     connect(kindBox_, &QComboBox::currentIndexChanged, this, &BatchPanel::chooseKind);
     connect(startEdit_, &QLineEdit::textChanged, this, &BatchPanel::updateCheckDigit);
@@ -164,10 +160,14 @@ BatchPanel::BatchPanel(Dialogs& dialogs, Launcher& launcher, RandomSource& rando
 
 QStringList BatchPanel::checkedCodes() const { return list_->checkedCodes(); }
 
-int BatchPanel::kindIndex() const { return kindBox_->currentIndex(); }
+BarcodeKind BatchPanel::kind() const {
+    return kindAt(kindBox_->currentIndex()).value_or(BarcodeKind::Ean13);
+}
 
-void BatchPanel::chooseKind(int kind) {
-    if (kind < 0) return;
+void BatchPanel::chooseKind(int index) {
+    const std::optional<BarcodeKind> chosen = kindAt(index);
+    if (!chosen) return;
+    const BarcodeKind kind = *chosen;
     startEdit_->clear();
     checkDigitLabel_->clear();
     batchKindName_ = kindName(kind);
@@ -175,15 +175,13 @@ void BatchPanel::chooseKind(int kind) {
     showKindPrompt(kind);
 }
 
-void BatchPanel::showKindPrompt(int kind) {
-    const auto& info = kBarcodeKinds[static_cast<std::size_t>(kind)];
-    startGroup_->setTitle(QString::fromUtf8(info.batchPrompt.data(),
-                                            static_cast<qsizetype>(info.batchPrompt.size())));
-    startEdit_->setMaxLength(info.typedDigits);
+void BatchPanel::showKindPrompt(BarcodeKind kind) {
+    startGroup_->setTitle(batchPrompt(kind));
+    startEdit_->setMaxLength(kindInfo(kind).typedDigits);
 }
 
 void BatchPanel::updateCheckDigit() {
-    const int kind = kindIndex();
+    const BarcodeKind kind = this->kind();
     batchKindName_ = kindName(kind);
     checkDigitLabel_->clear();
     const QString text = startEdit_->text();
@@ -192,14 +190,14 @@ void BatchPanel::updateCheckDigit() {
 }
 
 void BatchPanel::generate() {
-    const int kind = kindIndex();
+    const BarcodeKind kind = this->kind();
     const QString text = startEdit_->text();
     const QString start = withoutBlanks(text);
     if (start.isEmpty()) {
         dialogs_.message(this, QStringLiteral("请输入起始条码数字！"), MessageIcon::Exclamation);
         return;
     }
-    const int typedDigits = kBarcodeKinds[static_cast<std::size_t>(kind)].typedDigits;
+    const int typedDigits = kindInfo(kind).typedDigits;
     // Inner blanks and characters that are no digits fail too: the run would otherwise count on
     // a code that is too short or is no code at all.
     if (text.trimmed().size() != typedDigits || !isStartDigits(kind, start)) {
@@ -272,7 +270,7 @@ void BatchPanel::readFromText() {
         // Without the kind change: the start box keeps its digits, caption and length.
         {
             const QSignalBlocker quiet(kindBox_);
-            kindBox_->setCurrentIndex(*kind);
+            kindBox_->setCurrentIndex(kindIndex(*kind));
         }
         // Digits kept under another kind must not keep the check digit of the old one.
         updateCheckDigit();

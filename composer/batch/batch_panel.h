@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "composer/batch/code_list_file.h"
+#include "composer/symbology/barcode_kind.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -37,7 +38,7 @@ public:
     // The codes of the checked rows, in list order.
     QStringList checkedCodes() const;
     // The item of "条码类型组合框2".
-    int kindIndex() const;
+    BarcodeKind kind() const;
     QString batchKindName() const { return batchKindName_; }
     // The rows themselves, for the commands that uncheck or add them.
     CodeList& codeList() { return *list_; }
@@ -46,17 +47,17 @@ public:
 
 signals:
     // The user chose a batch kind: the main window selects it and runs its own kind change.
-    void kindChosen(int kind);
+    void kindChosen(cm::BarcodeKind kind);
     // A code file set the kind: the main window selects it without its change handling.
-    void kindSetFromFile(int kind);
+    void kindSetFromFile(cm::BarcodeKind kind);
     // A row was selected; the code is complete, check digit included.
     void codeSelected(const QString& code);
     void printSelectionRequested();
     void addToLibraryRequested();
 
 private:
-    void chooseKind(int kind);
-    void showKindPrompt(int kind);
+    void chooseKind(int index);
+    void showKindPrompt(BarcodeKind kind);
     void updateCheckDigit();
     void generate();
     void saveAsText();

@@ -6,8 +6,8 @@
 
 #include "composer/batch/block_sequence.h"
 #include "composer/batch/random_source.h"
+#include "composer/composition/check_digit_text.h"
 #include "composer/platform/text/text_numbers.h"
-#include "composer/rendering/check_digit_text.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -37,16 +37,15 @@ std::optional<QString> nextValue(const QString& v, int trailing, RunMode mode) {
 
 }  // namespace
 
-bool isStartDigits(int kind, const QString& text) {
-    return kind >= 0 && kind < kKindCount &&
-           text.size() == kBarcodeKinds[static_cast<std::size_t>(kind)].typedDigits &&
+bool isStartDigits(BarcodeKind kind, const QString& text) {
+    return text.size() == kindInfo(kind).typedDigits &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode mode,
+BatchRun generateRun(BarcodeKind kind, const QString& startDigits, int quantity, RunMode mode,
                      const std::function<void()>& beforeEachCode) {
     BatchRun run;
-    if (kind < 0 || kind >= kKindCount || quantity < 1) return run;
+    if (quantity < 1) return run;
     const int trailing = kRunDigits[static_cast<std::size_t>(kind)];
     run.codes.reserve(std::min(quantity, kLongestRun));
     QString v = startDigits;

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "composer/symbology/barcode_kind.h"
+
 namespace cm {
 
 class RandomSource;
@@ -26,11 +28,11 @@ struct BatchRun {
 };
 
 // True when the text is exactly the kind's number of start digits, each 0 to 9.
-bool isStartDigits(int kind, const QString& text);
+bool isStartDigits(BarcodeKind kind, const QString& text);
 
 // startDigits holds the kind's number of start digits. beforeEachCode runs before every code is
 // added (the window lets its pending events through there).
-BatchRun generateRun(int kind, const QString& startDigits, int quantity, RunMode mode,
+BatchRun generateRun(BarcodeKind kind, const QString& startDigits, int quantity, RunMode mode,
                      const std::function<void()>& beforeEachCode = {});
 
 // Takes a code out at a random place and puts it back at another, m div 3 times for m codes.

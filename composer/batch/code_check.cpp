@@ -10,13 +10,13 @@ constexpr qsizetype kLongestShown = 40;
 constexpr qsizetype kFewShown = 5;
 }  // namespace
 
-bool isPrintableCode(int kind, const QString& code) {
-    if (kind < 0 || kind >= kKindCount || code.isEmpty()) return false;
-    const BarcodeKindInfo& info = kBarcodeKinds[static_cast<std::size_t>(kind)];
-    return isStartDigits(kind, code.chopped(1)) && isStandardCode(code.toStdString(), info.name);
+bool isPrintableCode(BarcodeKind kind, const QString& code) {
+    if (code.isEmpty()) return false;
+    return isStartDigits(kind, code.chopped(1)) &&
+           isStandardCode(code.toStdString(), kindInfo(kind).name);
 }
 
-QStringList unprintableCodes(int kind, const QStringList& codes) {
+QStringList unprintableCodes(BarcodeKind kind, const QStringList& codes) {
     QStringList refused;
     for (const QString& code : codes) {
         if (!isPrintableCode(kind, code)) refused.append(code);

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "composer/symbology/barcode_kind.h"
+
 namespace cm {
 
 // The kind's complete length, digits only, and its own check digit.
-bool isPrintableCode(int kind, const QString& code);
+bool isPrintableCode(BarcodeKind kind, const QString& code);
 // The codes that are not, in list order.
-QStringList unprintableCodes(int kind, const QStringList& codes);
+QStringList unprintableCodes(BarcodeKind kind, const QStringList& codes);
 // A code quoted on one line: line breaks and tabs of a file's piece shown as \r, \n, \t, and a
 // long piece cut.
 QString quotedCode(const QString& code);

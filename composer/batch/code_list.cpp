@@ -13,10 +13,10 @@ void CodeList::replaceAll(const QStringList& codes, const QString& kindName) {
     codes_ = codes;
     kindName_ = kindName;
     checked_.assign(static_cast<std::size_t>(codes.size()), true);
-    const int kind = kindOfName(kindName.toStdString()).value_or(-1);
+    const std::optional<BarcodeKind> kind = kindOfName(kindName.toStdString());
     printable_.clear();
     printable_.reserve(static_cast<std::size_t>(codes.size()));
-    for (const QString& code : codes) printable_.push_back(isPrintableCode(kind, code));
+    for (const QString& code : codes) printable_.push_back(kind && isPrintableCode(*kind, code));
     endResetModel();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "composer/platform/files/atomic_file.h"
 #include "composer/platform/text/gbk_text.h"
 
 namespace cm {
@@ -26,14 +26,7 @@ QStringList splitCodeList(const QByteArray& bytes) {
 }
 
 bool writeCodeListFile(const QString& path, const QStringList& codes, Separator separator) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = joinCodeList(codes, separator);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, joinCodeList(codes, separator));
 }
 
 std::optional<QStringList> readCodeListFile(const QString& path) {

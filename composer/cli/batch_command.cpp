@@ -86,7 +86,7 @@ int runBatchCommand(const QStringList& arguments, CliContext& context) {
         if (!line.parse(arguments, context, 2)) {
             return kExitOk;
         }
-        const int kind = kindArgument(line.positional().at(0));
+        const BarcodeKind kind = kindArgument(line.positional().at(0));
         const QString start = typedDigitsArgument(kind, line.positional().at(1));
         if (!line.isSet(countName)) {
             refuse(QStringLiteral("--count N is required"));

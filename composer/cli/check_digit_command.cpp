@@ -16,7 +16,7 @@ int runCheckDigitCommand(const QStringList& arguments, CliContext& context) {
         if (!line.parse(arguments, context, 2)) {
             return kExitOk;
         }
-        const int kind = kindArgument(line.positional().at(0));
+        const BarcodeKind kind = kindArgument(line.positional().at(0));
         const QString digits = typedDigitsArgument(kind, line.positional().at(1));
         context.out << checkDigit(kind, digits.toStdString()) << "\n";
         return kExitOk;

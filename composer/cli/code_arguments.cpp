@@ -6,18 +6,17 @@
 #include "composer/batch/code_check.h"
 #include "composer/batch/code_list_file.h"
 #include "composer/cli/cli_failure.h"
+#include "composer/composition/kind_captions.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 
 namespace {
 
-QString kindName(int kind) { return QString::fromUtf8(kBarcodeKinds[kind].name); }
-
 QString kindNames() {
     QStringList names;
-    for (const BarcodeKindInfo& info : kBarcodeKinds) {
-        names.append(QString::fromUtf8(info.name));
+    for (const BarcodeKind kind : kKinds) {
+        names.append(kindName(kind));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -29,8 +28,8 @@ bool allDigits(const QString& text) {
 
 }  // namespace
 
-int kindArgument(const QString& text) {
-    const std::optional<int> kind = kindOfName(text.toUpper().toStdString());
+BarcodeKind kindArgument(const QString& text) {
+    const std::optional<BarcodeKind> kind = kindOfName(text.toUpper().toStdString());
     if (!kind) {
         refuse(QStringLiteral("unknown kind %1; expected one of %2")
                    .arg(quotedCode(text), kindNames()));
@@ -38,8 +37,8 @@ int kindArgument(const QString& text) {
     return *kind;
 }
 
-QString typedDigitsArgument(int kind, const QString& text) {
-    const int count = kBarcodeKinds[kind].typedDigits;
+QString typedDigitsArgument(BarcodeKind kind, const QString& text) {
+    const int count = kindInfo(kind).typedDigits;
     if (!isStartDigits(kind, text)) {
         refuse(QStringLiteral("%1 takes %2 digits without the check digit, not %3")
                    .arg(kindName(kind))
@@ -49,15 +48,15 @@ QString typedDigitsArgument(int kind, const QString& text) {
     return text;
 }
 
-QString completeCodeArgument(int kind, const QString& text) {
-    const int length = kBarcodeKinds[kind].codeLength;
+QString completeCodeArgument(BarcodeKind kind, const QString& text) {
+    const int length = kindInfo(kind).codeLength;
     if (text.size() != length || !allDigits(text)) {
         refuse(QStringLiteral("a complete %1 code has %2 digits, not %3")
                    .arg(kindName(kind))
                    .arg(length)
                    .arg(quotedCode(text)));
     }
-    if (!isStandardCode(text.toStdString(), kBarcodeKinds[kind].name)) {
+    if (!isStandardCode(text.toStdString(), kindInfo(kind).name)) {
         const int expected = checkDigit(kind, text.left(length - 1).toStdString());
         refuse(QStringLiteral("%1 is not a standard %2 code: its check digit would be %3")
                    .arg(text, kindName(kind))
@@ -66,8 +65,8 @@ QString completeCodeArgument(int kind, const QString& text) {
     return text;
 }
 
-int kindOfCodeArgument(const QString& text) {
-    const std::optional<int> kind = kindOfCodeLength(static_cast<std::size_t>(text.size()));
+BarcodeKind kindOfCodeArgument(const QString& text) {
+    const std::optional<BarcodeKind> kind = kindOfCodeLength(static_cast<std::size_t>(text.size()));
     if (!kind) {
         refuse(QStringLiteral("%1 is no complete code: EAN-13, EAN-8, UPC-A and UPC-E codes "
                               "have 13, 8, 12 and 7 digits")
@@ -87,7 +86,7 @@ QStringList codeListArgument(const QString& path) {
     return *codes;
 }
 
-QStringList completeCodesArgument(int kind, const QStringList& codes) {
+QStringList completeCodesArgument(BarcodeKind kind, const QStringList& codes) {
     if (codes.size() == 1) return {completeCodeArgument(kind, codes.front())};
     const QStringList refused = unprintableCodes(kind, codes);
     if (!refused.isEmpty()) {

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <array>
 
-#include "composer/cli/aside_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/command_line.h"
 #include "composer/library/product_store.h"
@@ -248,13 +247,12 @@ int runLibraryReport(const DataFolder& folder, const QStringList& arguments, Cli
     if (grid.printSettings().scale == kFitWidth) {
         context.err << "note: the table is wider than the paper and is scaled to its width\n";
     }
-    AsideFile file(output);
-    PrinterSurface pdf(file.pathForWriter());
+    // The PDF is written aside and put in place only when every page is in it.
+    PrinterSurface pdf(output);
     int pages = 0;
     if (!printReport(grid, pdf, &pages)) {
         fail("cannot write " + output);
     }
-    file.commit();
     context.out << "wrote " << pages << " pages, " << list.rowCount() << " records, to " << output
                 << "\n";
     return kExitOk;

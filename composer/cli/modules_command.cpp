@@ -18,7 +18,7 @@ int runModulesCommand(const QStringList& arguments, CliContext& context) {
         if (!line.parse(arguments, context, 2)) {
             return kExitOk;
         }
-        const int kind = kindArgument(line.positional().at(0));
+        const BarcodeKind kind = kindArgument(line.positional().at(0));
         const QString code = completeCodeArgument(kind, line.positional().at(1));
         context.out << QString::fromStdString(encodeModules(kind, code.toStdString())) << "\n";
         return kExitOk;

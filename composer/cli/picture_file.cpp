@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <array>
 
-#include "composer/cli/aside_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/symbol_composer.h"
 #include "composer/platform/drawing/palette_picture.h"
 #include "composer/platform/drawing/printer_surface.h"
 #include "composer/platform/drawing/surface.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm {
 
@@ -34,6 +34,15 @@ std::optional<PictureFormat> formatNamed(const QString& name) {
     return std::nullopt;
 }
 
+// A run writes thousands of pictures: each is renamed into place whole, without waiting for the
+// disk after every one.
+void writeWhole(const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error, AtomicFile::Sync::None)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(path, error));
+    }
+}
+
 // Tenths of a millimetre, rounded up so the page holds the whole box.
 int paperTenths(long long units) { return static_cast<int>((units + 9) / 10); }
 
@@ -41,17 +50,14 @@ void writePdf(const QString& path, const SymbolComposer& composer) {
     const UnitRect& box = composer.layout().box;
     const auto width = static_cast<long long>(box.right - box.left);
     const auto height = static_cast<long long>(box.bottom - box.top);
-    AsideFile aside(path);
-    {
-        PrinterSurface pdf(aside.pathForWriter());
-        if (!pdf.startPrint(paperTenths(width), paperTenths(height), PageOrientation::Portrait)) {
-            fail(QStringLiteral("cannot write %1").arg(path));
-        }
-        pdf.drawPicture(composer.picture(), 0, 0, static_cast<int>(width),
-                        static_cast<int>(height));
-        pdf.endPrint();
+    PrinterSurface pdf(path);
+    if (!pdf.startPrint(paperTenths(width), paperTenths(height), PageOrientation::Portrait)) {
+        fail(QStringLiteral("cannot write %1").arg(path));
     }
-    aside.commit();
+    pdf.drawPicture(composer.picture(), 0, 0, static_cast<int>(width), static_cast<int>(height));
+    if (!pdf.endPrint()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+    }
 }
 
 }  // namespace
@@ -84,11 +90,11 @@ QString pictureExtension(PictureFormat format) {
 void writePicture(const QString& path, PictureFormat format, const SymbolComposer& composer) {
     switch (format) {
         case PictureFormat::Bmp:
-            writeWholeFile(path, composer.layout().picture);
+            writeWhole(path, composer.layout().picture);
             break;
         case PictureFormat::Png:
             // The same palette as the BMP: a picture of ink on white is one bit a pixel.
-            writeWholeFile(path, palettePicture(composer.picture(), "PNG"));
+            writeWhole(path, palettePicture(composer.picture(), "PNG"));
             break;
         case PictureFormat::Pdf:
             writePdf(path, composer);

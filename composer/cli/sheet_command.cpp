@@ -1,4 +1,3 @@
-#include "composer/cli/aside_file.h"
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/code_arguments.h"
 #include "composer/cli/command_line.h"
@@ -7,8 +6,8 @@
 #include "composer/cli/sheet_options.h"
 #include "composer/cli/symbol_composer.h"
 #include "composer/cli/symbol_options.h"
-#include "composer/printing/page_printing.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/printing/page_printing.h"
 
 namespace cm {
 
@@ -20,7 +19,7 @@ const QString kOutputName = QStringLiteral("output");
 const QString kPrintName = QStringLiteral("print");
 
 struct SheetCodes {
-    int kind = 0;
+    BarcodeKind kind = BarcodeKind::Ean13;
     QStringList codes;
     bool list = false;  // from a file: every label bears its own code, as a batch print does
 };
@@ -131,14 +130,10 @@ int runSheetCommand(const QStringList& arguments, CliContext& context) {
             }
         } else {
             const QString path = line.value(kOutputName);
-            AsideFile aside(path);
-            {
-                const std::unique_ptr<PrintTarget> pdf = pdfFileTarget(aside.pathForWriter());
-                if (!printSheets(pdf.get(), job, layout, decorations).started) {
-                    fail(QStringLiteral("cannot write %1").arg(path));
-                }
+            const std::unique_ptr<PrintTarget> pdf = pdfFileTarget(path);
+            if (!printSheets(pdf.get(), job, layout, decorations).finished) {
+                fail(QStringLiteral("cannot write %1").arg(path));
             }
-            aside.commit();
         }
         context.out << capacityStatus(layout) << "\n";
         return kExitOk;

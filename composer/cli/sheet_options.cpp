@@ -1,5 +1,7 @@
 #include "composer/cli/sheet_options.h"
 
+#include <cmath>
+
 #include "composer/cli/cli_failure.h"
 #include "composer/platform/text/text_numbers.h"
 
@@ -42,11 +44,17 @@ int paperArgument(const QString& text) {
                .arg(text, paperNames()));
 }
 
+// The label print window's fields take the same ranges.
+constexpr double kLongestLengthMm = 99999;
+constexpr int kLargestCount = 9999999;
+
 double lengthArgument(const QString& text, const QString& option) {
     bool ok = false;
     const double mm = text.toDouble(&ok);
-    if (!ok || mm < 0) {
-        refuse(QStringLiteral("--%1: %2 is no length in mm").arg(option, text));
+    if (!ok || !std::isfinite(mm) || mm < 0 || mm > kLongestLengthMm) {
+        refuse(QStringLiteral("--%1: %2 is no length from 0 to %3 mm")
+                   .arg(option, text)
+                   .arg(kLongestLengthMm));
     }
     return mm;
 }
@@ -64,8 +72,11 @@ std::pair<double, double> lengthPair(const QString& text, const QString& option,
 int positiveWholeArgument(const QString& text, const QString& option) {
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < 1) {
-        refuse(QStringLiteral("--%1 takes a whole number from 1, not %2").arg(option, text));
+    if (!ok || value < 1 || value > kLargestCount) {
+        refuse(QStringLiteral("--%1 takes a whole number from 1 to %2, not %3")
+                   .arg(option)
+                   .arg(kLargestCount)
+                   .arg(text));
     }
     return value;
 }

@@ -22,7 +22,7 @@ int runSymbolCommand(const QStringList& arguments, CliContext& context) {
         if (!line.parse(arguments, context, 2)) {
             return kExitOk;
         }
-        const int kind = kindArgument(line.positional().at(0));
+        const BarcodeKind kind = kindArgument(line.positional().at(0));
         const QString digits = typedDigitsArgument(kind, line.positional().at(1));
         if (!line.isSet(QStringLiteral("output"))) {
             refuse(QStringLiteral("-o FILE is required"));

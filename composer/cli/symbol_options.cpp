@@ -5,16 +5,17 @@
 #include <cmath>
 
 #include "composer/cli/cli_failure.h"
+#include "composer/composition/composition_rules.h"
 #include "composer/rendering/magnification.h"
-#include "composer/shell/composition_rules.h"
+#include "composer/rendering/preview_canvas.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 
 namespace {
 
-constexpr double kLowestDpi = 50;
-constexpr double kHighestDpi = 1200;
+constexpr double kLowestDpi = kLowestPrintDpi;
+constexpr double kHighestDpi = kHighestPrintDpi;
 
 const QString kMagnificationName = QStringLiteral("magnification");
 const QString kBarHeightName = QStringLiteral("bar-height");
@@ -100,7 +101,8 @@ void addSymbolOptions(CommandLine& line) {
     });
 }
 
-SymbolStyle symbolStyleFromOptions(const CommandLine& line, int kind, const QString& digits) {
+SymbolStyle symbolStyleFromOptions(const CommandLine& line, BarcodeKind kind,
+                                   const QString& digits) {
     SymbolStyle style;
     style.kind = kind;
     style.digits = digits;
@@ -122,7 +124,7 @@ SymbolStyle symbolStyleFromOptions(const CommandLine& line, int kind, const QStr
     }
     style.showDigits = !line.isSet(kNoDigitsName);
     if (line.isSet(kMarkersName)) {
-        if (!kBarcodeKinds[kind].markerOption) {
+        if (!kindInfo(kind).markerOption) {
             refuse(QStringLiteral("quiet-zone markers exist only for EAN-13 and EAN-8"));
         }
         style.quietZoneMarkers = true;
@@ -144,7 +146,8 @@ std::optional<double> dpiFromOptions(const CommandLine& line) {
     }
     const QString text = line.value(kDpiName);
     const double dpi = text.toDouble();
-    if (!isNumber(text) || dpi < kLowestDpi || dpi > kHighestDpi) {
+    // Written so that NaN, which compares false with everything, is refused too.
+    if (!isNumber(text) || !(dpi >= kLowestDpi && dpi <= kHighestDpi)) {
         refuse(QStringLiteral("resolution %1 dpi is outside %2 to %3")
                    .arg(text)
                    .arg(kLowestDpi)

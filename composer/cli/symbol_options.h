@@ -13,7 +13,8 @@ void addSymbolOptions(CommandLine& line);
 
 // The style of the kind and typed digits with the options given, the rest as the panel starts.
 // The check digit is completed from the digits.
-SymbolStyle symbolStyleFromOptions(const CommandLine& line, int kind, const QString& digits);
+SymbolStyle symbolStyleFromOptions(const CommandLine& line, BarcodeKind kind,
+                                   const QString& digits);
 
 // The picture resolution of --dpi; nullopt leaves it to the composer's setting.
 std::optional<double> dpiFromOptions(const CommandLine& line);

@@ -83,7 +83,7 @@ int runSymbolsCommand(const QStringList& arguments, CliContext& context) {
         if (!line.parse(arguments, context, 1)) {
             return kExitOk;
         }
-        const int kind = kindArgument(line.positional().at(0));
+        const BarcodeKind kind = kindArgument(line.positional().at(0));
         if (!line.isSet(codesName) || !line.isSet(QStringLiteral("output"))) {
             refuse(QStringLiteral("--codes FILE and -o DIR are required"));
         }

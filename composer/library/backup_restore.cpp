@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 
 #include "composer/library/zip_handle.h"
 #include "composer/platform/records/record_database.h"
-#include "composer/platform/records/record_files.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm {
 
@@ -43,8 +42,8 @@ bool extractEntry(zip_t* za, zip_uint64_t index, const QString& target, QString*
         *error = zip::errorOf(za);
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    AtomicFile out(target);
+    if (!out.open()) {
         *error = out.errorString();
         return false;
     }
@@ -59,7 +58,7 @@ bool extractEntry(zip_t* za, zip_uint64_t index, const QString& target, QString*
         if (n == 0) {
             break;
         }
-        if (out.write(buffer.constData(), n) != n) {
+        if (!out.write(QByteArray::fromRawData(buffer.constData(), qsizetype(n)))) {
             *error = out.errorString();
             return false;
         }
@@ -69,7 +68,7 @@ bool extractEntry(zip_t* za, zip_uint64_t index, const QString& target, QString*
         *error = QStringLiteral("entry came out short");
         return false;
     }
-    if (!out.commit()) {
+    if (!out.commit(true)) {
         *error = out.errorString();
         return false;
     }

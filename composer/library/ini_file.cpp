@@ -1,7 +1,7 @@
+#include "composer/platform/files/atomic_file.h"
 #include "composer/library/ini_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "composer/platform/text/gbk_text.h"
@@ -73,9 +73,8 @@ bool setIniValue(const QString& path, const QString& section, const QString& key
             lines.insert(at, entry);
         }
     }
-    QSaveFile file(path);
-    const QByteArray bytes = toGbk(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return writeFileAtomically(path,
+                               toGbk(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 }  // namespace cm

@@ -112,7 +112,7 @@ LibraryForm::LibraryForm(const QDate& today, QWidget* parent)
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);
 
-    limitCodeLength(kEan13, 0);
+    limitCodeLength(cm::kindIndex(BarcodeKind::Ean13), 0);
     connect(kindBox_, &QComboBox::activated, this, [this](int kind) {
         chooseKind(kind);
         emit kindChosen(kind);
@@ -141,9 +141,9 @@ ProductRecord LibraryForm::record(const QString& picture) const {
 }
 
 void LibraryForm::showRecord(const ProductRecord& record) {
-    const std::optional<int> kind = kindOfName(record.kind.toStdString());
+    const std::optional<BarcodeKind> kind = kindOfName(record.kind.toStdString());
     if (kind) {
-        kindBox_->setCurrentIndex(*kind);
+        kindBox_->setCurrentIndex(cm::kindIndex(*kind));
     }
     number_->setText(record.number);
     setCode(record.code);
@@ -188,7 +188,7 @@ void LibraryForm::chooseKind(int kind) {
 }
 
 void LibraryForm::limitCodeLength(int kind, int atLeast) {
-    const int limit = kind >= 0 && kind < kKindCount ? kCodeLimits[kind] : kCodeLimits[kEan13];
+    const int limit = kind >= 0 && kind < kKindCount ? kCodeLimits[kind] : kCodeLimits[0];
     code_->setMaxLength(qMax(limit, atLeast));
 }
 

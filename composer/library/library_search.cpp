@@ -41,18 +41,4 @@ std::optional<std::vector<QStringList>> searchField(RecordDatabase& db, const Da
     return rows;
 }
 
-int rowOfFoundRecord(int recordNumber, const QString& code, int rowCount,
-                     const std::function<QString(int row)>& codeOfRow) {
-    const int direct = recordNumber - 1;
-    if (direct >= 0 && direct < rowCount && codeOfRow(direct) == code) {
-        return direct;
-    }
-    for (int row = 0; row < rowCount; ++row) {
-        if (codeOfRow(row) == code) {
-            return row;
-        }
-    }
-    return -1;
-}
-
 }  // namespace cm

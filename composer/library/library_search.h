@@ -1,9 +1,8 @@
 #pragma once
 // The searches of the library form: a field search lists the records whose field equals a value,
-// through the temporary search table; the code search finds the record of a code in the list.
+// through the temporary search table.
 
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,13 +24,7 @@ struct FieldSearch {
 // the copy or its opening failed; an empty list when nothing matched. "data" is current again
 // afterwards.
 std::optional<std::vector<QStringList>> searchField(RecordDatabase& db, const DataFolder& folder,
-                                              const QString& productPassword,
-                                              const FieldSearch& search);
-
-// The list row to select for a record found by its code. While the list shows the whole table
-// row r is record r + 1; while it shows search results it is the first row showing that code, the
-// one every command of the list resolves to that same record. -1 when no row shows the code.
-int rowOfFoundRecord(int recordNumber, const QString& code, int rowCount,
-                     const std::function<QString(int row)>& codeOfRow);
+                                                    const QString& productPassword,
+                                                    const FieldSearch& search);
 
 }  // namespace cm

@@ -18,14 +18,16 @@
 #include "composer/library/library_list_model.h"
 #include "composer/library/library_list_view.h"
 #include "composer/library/library_texts.h"
+#include "composer/library/library_tools.h"
 #include "composer/library/load_progress_window.h"
 #include "composer/library/password_panel.h"
 #include "composer/library/picture_folder.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/ui/dialogs.h"
-#include "composer/platform/ui/event_pump.h"
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/dialogs.h"
+#include "composer/platform/ui/event_pump.h"
+#include "composer/reports/report_settings_window.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -92,7 +94,7 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
     listMenu_ = new QMenu(this);
     listMenu_->setObjectName(QStringLiteral("列表菜单"));
     connect(listMenu_->addAction(QStringLiteral("重新载入条码库")), &QAction::triggered, this,
-            &LibraryWindow::fillList);
+            [this] { fillList(); });
     connect(listMenu_->addAction(QStringLiteral("清空条码库")), &QAction::triggered, this,
             &LibraryWindow::clearLibrary);
     connect(view_, &QWidget::customContextMenuRequested, this,
@@ -104,6 +106,8 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
     connect(form_->button("删除"), &QPushButton::clicked, this, &LibraryWindow::deleteRecord);
     connect(form_->button("载入图片"), &QPushButton::clicked, this, &LibraryWindow::choosePicture);
     connect(form_->button("打印5"), &QPushButton::clicked, this, &LibraryWindow::printCode);
+    connect(form_->button("打印1"), &QPushButton::clicked, this,
+            [this] { openLibraryReport(this, *model_, services_); });
 
     // Wide enough for every column of the list at its width, and its scroll bar.
     int listWidth = 0;
@@ -111,6 +115,7 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
         listWidth += column.width;
     }
     resize(listWidth + 40, 720);
+    new LibraryTools(*this);
 }
 
 LibraryWindow::~LibraryWindow() = default;
@@ -181,15 +186,17 @@ bool LibraryWindow::openLibrary() {
     return true;
 }
 
-void LibraryWindow::fillList() {
+void LibraryWindow::fillList() { fillList(kLoadingLabel); }
+
+void LibraryWindow::fillList(const QString& label) {
     model_->clear();
-    loadWholeTable();
+    loadWholeTable(label);
 }
 
-void LibraryWindow::loadWholeTable() {
+void LibraryWindow::loadWholeTable(const QString& label) {
     BusyScope busy(busy_);
     useProductTable();
-    progress_->start(kLoadingLabel, db_.recordCount());
+    progress_->start(label, db_.recordCount());
     const int count = loadRecordRows(db_, *model_, [this](int loaded) {
         progress_->setProgress(loaded);
         setStatusText(recordsLoadedStatus(loaded));
@@ -385,12 +392,12 @@ void LibraryWindow::printCode() {
                         MessageIcon::Stop);
         return;
     }
-    const std::optional<int> kind = kindOfCodeLength(size_t(code.size()));
+    const std::optional<BarcodeKind> kind = kindOfCodeLength(size_t(code.size()));
     if (!kind) {
         return;
     }
     printUsed_ = true;
-    composer_.printCode(*kind, code.left(code.size() - 1), this);
+    composer_.printCode(kindIndex(*kind), code.left(code.size() - 1), this);
 }
 
 void LibraryWindow::clearLibrary() {

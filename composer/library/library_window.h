@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "composer/library/data_folder.h"
+#include "composer/library/load_progress_window.h"
 
 class QLabel;
 class QMenu;
@@ -45,6 +46,8 @@ public:
     bool openLibrary();
     // "重新载入条码库": the whole table into the list, with the progress window.
     void fillList();
+    // The same with another label on the progress window.
+    void fillList(const QString& label);
     // Search results: the list shows these rows (recordRow form) instead of the whole table.
     void showRows(std::vector<QStringList> rows);
     // Finds the code in the table by its index; when found, its record fills the form and its
@@ -95,7 +98,7 @@ private:
     void chooseRow(int row);
     // "data" current, its code index, then the code looked up; true when found.
     bool seek(const QString& code);
-    void loadWholeTable();
+    void loadWholeTable(const QString& label = kLoadingLabel);
     void setFormPicture(const QString& name);
     int recordCount();
 

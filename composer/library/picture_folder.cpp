@@ -1,10 +1,10 @@
+#include "composer/platform/files/atomic_file.h"
 #include "composer/library/picture_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "composer/library/product_store.h"
 
@@ -48,8 +48,7 @@ bool copyPicture(const DataFolder& folder, const QString& chosenFile, const QStr
     const QByteArray bytes = source.readAll();
     source.close();
     QDir().mkpath(folder.pictures());
-    QSaveFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return writeFileAtomically(target, bytes);
 }
 
 bool removePicture(const DataFolder& folder, const QString& name) {

@@ -1,10 +1,10 @@
 #include "composer/library/product_csv.h"
 
-#include <QSaveFile>
 #include <QSet>
 
 #include "composer/library/csv_reader.h"
 #include "composer/library/product_store.h"
+#include "composer/platform/files/atomic_file.h"
 #include "composer/platform/records/record_database.h"
 
 namespace cm {
@@ -33,8 +33,8 @@ QString atLine(int line, const QString& text) {
 }  // namespace
 
 bool exportProducts(RecordDatabase& db, const QString& csvPath, int* written, QString* error) {
-    QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicFile file(csvPath);
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
@@ -44,12 +44,14 @@ bool exportProducts(RecordDatabase& db, const QString& csvPath, int* written, QS
         chunk += csvLine(db.readRecord()).toUtf8();
         ++*written;
         if (chunk.size() > (1 << 20)) {
-            file.write(chunk);
+            if (!file.write(chunk)) {
+                *error = file.errorString();
+                return false;
+            }
             chunk.clear();
         }
     }
-    file.write(chunk);
-    if (!file.commit()) {
+    if (!file.write(chunk) || !file.commit(true)) {
         *error = file.errorString();
         return false;
     }

@@ -4,7 +4,7 @@
 
 #include "composer/library/product_store.h"
 #include "composer/platform/records/record_database.h"
-#include "composer/platform/records/record_files.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm {
 

@@ -1,6 +1,7 @@
 #include "composer/printing/label_drawing.h"
 
 #include "composer/printing/label_tables.h"
+#include "composer/rendering/magnification.h"
 #include "composer/symbology/barcode_kind.h"
 
 namespace cm {
@@ -60,9 +61,8 @@ float drawBars(Surface& surface, const LabelKind& kind, const std::string& modul
 }
 
 void drawDigits(Surface& surface, const LabelKind& kind, const LabelMagnification& size,
-                const QString& code, const SymbolBox& box, float quietZone, int normalHeight,
-                float digitRow) {
-    const float moduleWidth = size.moduleWidth;
+                float moduleWidth, const QString& code, const SymbolBox& box, float quietZone,
+                int normalHeight, float digitRow) {
     for (int r = 0; r < kind.digitRunCount; ++r) {
         const DigitRun& run = kind.digitRuns[r];
         const float base = run.afterQuietZone ? box.x1 + quietZone : box.x1;
@@ -98,20 +98,21 @@ void drawText(Surface& surface, const LabelElement& element, float dx, float dy)
 
 void drawSymbol(Surface& surface, const LabelElement& symbol, const QString& code,
                 const SymbolBox& box, LabelTarget target) {
-    if (symbol.codeKind < 0 || symbol.codeKind >= static_cast<int>(kLabelKinds.size()) ||
-        symbol.magnificationIndex < 1 ||
+    if (symbol.magnificationIndex < 1 ||
         symbol.magnificationIndex > static_cast<int>(kLabelMagnifications.size())) {
         return;
     }
-    const LabelKind& kind = kLabelKinds[symbol.codeKind];
+    const LabelKind& kind = kLabelKinds[static_cast<std::size_t>(symbol.codeKind)];
     const LabelMagnification& size = kLabelMagnifications[symbol.magnificationIndex - 1];
-    const float moduleWidth = size.moduleWidth;
+    const Magnification& magnification = kMagnifications[symbol.magnificationIndex - 1];
+    const float moduleWidth = magnification.moduleWidth;
+    const int barHeight = magnification.defaultBarHeight;
 
     DrawAttributes& attributes = resetAttributes(surface, FillKind::Solid);
     attributes.fillColour = kWhite;
     const int normalHeight = box.x2 != 0 || box.y2 != 0
-                                 ? trunc((box.y2 - box.y1) - (size.symbolHeight - size.barHeight))
-                                 : size.barHeight;
+                                 ? trunc((box.y2 - box.y1) - (size.symbolHeight - barHeight))
+                                 : barHeight;
     const int extendedHeight = trunc(normalHeight + 5 * moduleWidth);
     const float quietZone = static_cast<float>(trunc(kind.quietZoneModules * moduleWidth));
 
@@ -123,7 +124,7 @@ void drawSymbol(Surface& surface, const LabelElement& symbol, const QString& cod
         const float digitRow = target == LabelTarget::PreviewPage
                                    ? box.y1 + normalHeight
                                    : box.y1 + normalHeight - moduleWidth;
-        drawDigits(surface, kind, size, code, box, quietZone, normalHeight, digitRow);
+        drawDigits(surface, kind, size, moduleWidth, code, box, quietZone, normalHeight, digitRow);
     }
     const float markerRow = box.y1 + normalHeight - moduleWidth;
     const bool markers = symbol.quietZoneMarkers;

@@ -26,115 +26,24 @@
 #include <array>
 #include <string_view>
 
+#include "composer/platform/drawing/image_surface.h"
 #include "composer/platform/text/date_text.h"
-#include "composer/platform/ui/dialogs.h"
 #include "composer/platform/text/text_numbers.h"
+#include "composer/platform/ui/dialogs.h"
 #include "composer/platform/ui/wait_cursor.h"
+#include "composer/printing/label_print_window_ui.h"
 #include "composer/printing/picture_box.h"
 #include "composer/printing/print_progress_window.h"
-#include "composer/platform/drawing/image_surface.h"
+#include "composer/printing/sheet_settings_panel.h"
 
 namespace cm {
 
 namespace {
 
-struct ZoomChoice {
-    std::string_view caption;
-    double factor;  // 0: centred at actual size in the whole viewport
-};
-
-inline constexpr std::array<ZoomChoice, 4> kZoomChoices{{
-    {"居中显示", 0},
-    {"实际大小", 1.0},
-    {"150%", 1.5},
-    {"200%", 2.0},
-}};
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-float fieldNumber(const QLineEdit* field) {
-    return static_cast<float>(numberFromText(field->text()));
-}
-
-int fieldInteger(const QLineEdit* field) {
-    return static_cast<int>(truncToInteger(numberFromText(field->text())));
-}
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
-
-QLineEdit* decimalField(const char* name, const QString& text, QWidget* parent) {
-    auto* field = named(new QLineEdit(text, parent), name);
-    auto* validator = new QDoubleValidator(0, 99999, 2, field);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    field->setValidator(validator);
-    return field;
-}
-
-QLineEdit* integerField(const char* name, const QString& text, QWidget* parent) {
-    auto* field = named(new QLineEdit(text, parent), name);
-    field->setValidator(new QIntValidator(0, 9999999, field));
-    return field;
-}
-
 constexpr int kPageRole = Qt::UserRole + 1;
 constexpr int kTabsWidth = 280;
 
 }  // namespace
-
-struct LabelPrintWindow::Ui {
-    QMenuBar* menuBar = nullptr;
-    QAction* printAction = nullptr;
-    QAction* printCurrentAction = nullptr;
-    QAction* pdfAction = nullptr;
-    QAction* quitAction = nullptr;
-    QAction* helpAction = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* quitButton = nullptr;
-    QComboBox* zoom = nullptr;
-    QCheckBox* border = nullptr;
-    QCheckBox* cropLines = nullptr;
-    QCheckBox* cropPoints = nullptr;
-    QCheckBox* quickPreview = nullptr;
-    QFrame* rule = nullptr;
-    QTabWidget* tabs = nullptr;
-
-    QComboBox* paper = nullptr;
-    QLineEdit* paperWidth = nullptr;
-    QLineEdit* paperHeight = nullptr;
-    QRadioButton* portrait = nullptr;
-    QRadioButton* landscape = nullptr;
-    QLineEdit* horizontalGap = nullptr;
-    QLineEdit* verticalGap = nullptr;
-    QLineEdit* topMargin = nullptr;
-    QLineEdit* leftMargin = nullptr;
-    QLineEdit* startPosition = nullptr;
-    QRadioButton* horizontalOrder = nullptr;
-    QRadioButton* verticalOrder = nullptr;
-    QCheckBox* mirror = nullptr;
-    QLineEdit* labelCount = nullptr;
-    QCheckBox* singleTile = nullptr;
-
-    QWidget* treePage = nullptr;
-    QTreeWidget* tree = nullptr;
-    QMenu* treeMenu = nullptr;
-    QLabel* background = nullptr;
-    QWidget* viewport = nullptr;
-    PictureBox* picture = nullptr;
-    QScrollBar* horizontalScroll = nullptr;
-    QScrollBar* verticalScroll = nullptr;
-    QStatusBar* statusBar = nullptr;
-    QLabel* messagePanel = nullptr;
-    QLabel* datePanel = nullptr;
-
-    std::unique_ptr<ImageSurface> pageSurface;   // 预览画板
-    std::unique_ptr<ImageSurface> labelSurface;  // 位图画板组件2
-};
 
 LabelPrintWindow::LabelPrintWindow(PrintJob& job, Services& services, PrinterFactory printers,
                                    QWidget* parent)
@@ -142,41 +51,11 @@ LabelPrintWindow::LabelPrintWindow(PrintJob& job, Services& services, PrinterFac
       job_(job),
       services_(services),
       printers_(printers ? std::move(printers) : defaultPrinterFactory()),
-      ui_(std::make_unique<Ui>()) {
+      ui_(std::make_unique<LabelPrintWindowUi>()) {
     setWindowTitle(QStringLiteral("Barcode Vexel 打印窗口"));
     setModal(true);
     const double dpi = logicalDpiX();
-    ui_->pageSurface = std::make_unique<ImageSurface>(1, 1, dpi);
-    ui_->labelSurface = std::make_unique<ImageSurface>(1, 1, dpi);
-    ui_->pageSurface->clear();
-
-    buildMenus();
-    buildTopBar();
-    ui_->tabs = named(new QTabWidget(this), "新选择夹");
-    buildSettingsTab();
-    ui_->treePage = new QWidget;
-    ui_->tree = named(new QTreeWidget(ui_->treePage), "树型框1");
-    ui_->tree->setHeaderHidden(true);
-    ui_->tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui_->tabs->addTab(ui_->treePage, QStringLiteral("数据信息"));
-    ui_->treeMenu = named(new QMenu(this), "右键");
-    ui_->treeMenu->addAction(ui_->printCurrentAction);
-
-    ui_->background = named(new QLabel(this), "背景标签");
-    ui_->background->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui_->viewport = named(new QWidget(this), "图片框2");
-    ui_->viewport->setAutoFillBackground(true);
-    ui_->viewport->setBackgroundRole(QPalette::Dark);
-    ui_->picture = named(new PictureBox(ui_->viewport), "图片框1");
-    ui_->horizontalScroll = named(new QScrollBar(Qt::Horizontal, this), "横向滚动条");
-    ui_->verticalScroll = named(new QScrollBar(Qt::Vertical, this), "纵向滚动条");
-    ui_->statusBar = named(new QStatusBar(this), "状态条1");
-    ui_->statusBar->setSizeGripEnabled(false);
-    ui_->messagePanel = new QLabel(ui_->statusBar);
-    ui_->datePanel = new QLabel(ui_->statusBar);
-    ui_->datePanel->setContentsMargins(0, 0, 8, 0);
-    ui_->statusBar->addWidget(ui_->messagePanel, 1);
-    ui_->statusBar->addPermanentWidget(ui_->datePanel);
+    ui_->build(this, dpi);
 
     connectEvents();
     resize(800, 600);
@@ -197,117 +76,6 @@ LabelPrintWindow::LabelPrintWindow(PrintJob& job, Services& services, PrinterFac
 
 LabelPrintWindow::~LabelPrintWindow() { job_.codes.clear(); }
 
-void LabelPrintWindow::buildMenus() {
-    ui_->menuBar = new QMenuBar(this);
-    QMenu* file = ui_->menuBar->addMenu(QStringLiteral("文件(&F)"));
-    ui_->printAction = file->addAction(QStringLiteral("打印(&P)"));
-    ui_->printCurrentAction = file->addAction(QStringLiteral("打印当前页"));
-    ui_->pdfAction = file->addAction(QStringLiteral("输出PDF文件(&D)..."));
-    file->addSeparator();
-    ui_->quitAction = file->addAction(QStringLiteral("退出(&Q)"));
-    QMenu* help = ui_->menuBar->addMenu(QStringLiteral("帮助(&H)"));
-    ui_->helpAction = help->addAction(QStringLiteral("获取帮助(&H)"));
-}
-
-void LabelPrintWindow::buildTopBar() {
-    ui_->printButton = named(new QPushButton(QStringLiteral("打印"), this), "开始打印");
-    ui_->quitButton = named(new QPushButton(QStringLiteral("退出"), this), "退出");
-    ui_->zoom = named(new QComboBox(this), "缩放组合框");
-    for (const ZoomChoice& choice : kZoomChoices) {
-        ui_->zoom->addItem(fromUtf8(choice.caption));
-    }
-    ui_->border = named(new QCheckBox(QStringLiteral("打印边框"), this), "打印边框选择框");
-    ui_->cropLines = named(new QCheckBox(QStringLiteral("打印裁切线"), this), "打印裁切选择框");
-    ui_->cropPoints = named(new QCheckBox(QStringLiteral("打印裁切点"), this), "打印裁切点选择框");
-    ui_->quickPreview = named(new QCheckBox(QStringLiteral("快速预览"), this), "快速预览选择框");
-    ui_->rule = named(new QFrame(this), "外形框1");
-    ui_->rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-}
-
-void LabelPrintWindow::buildSettingsTab() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-
-    auto* paperGroup = new QGroupBox(QStringLiteral("打印纸张:"), page);
-    auto* paperGrid = new QGridLayout(paperGroup);
-    ui_->paper = named(new QComboBox(paperGroup), "纸张组合框");
-    for (const PaperKind& kind : kPaperKinds) {
-        ui_->paper->addItem(fromUtf8(kind.name));
-    }
-    ui_->paper->setCurrentIndex(kDefaultPaper);
-    const PaperKind& initialPaper = kPaperKinds[kDefaultPaper];
-    ui_->paperWidth = decimalField("纸张宽度编辑框", fromUtf8(initialPaper.width), paperGroup);
-    ui_->paperHeight = decimalField("纸张高度编辑框", fromUtf8(initialPaper.height), paperGroup);
-    ui_->paperWidth->setEnabled(false);
-    ui_->paperHeight->setEnabled(false);
-    ui_->portrait = named(new QRadioButton(QStringLiteral("纵向"), paperGroup), "纵向单选框");
-    ui_->landscape = named(new QRadioButton(QStringLiteral("横向"), paperGroup), "横向单选框");
-    ui_->portrait->setChecked(true);
-    auto* orientation = new QButtonGroup(paperGroup);
-    orientation->addButton(ui_->portrait);
-    orientation->addButton(ui_->landscape);
-    paperGrid->addWidget(new QLabel(QStringLiteral("类型:")), 0, 0);
-    paperGrid->addWidget(ui_->paper, 0, 1, 1, 2);
-    paperGrid->addWidget(new QLabel(QStringLiteral("宽度:")), 1, 0);
-    paperGrid->addWidget(ui_->paperWidth, 1, 1);
-    paperGrid->addWidget(new QLabel(QStringLiteral("毫米")), 1, 2);
-    paperGrid->addWidget(new QLabel(QStringLiteral("高度:")), 2, 0);
-    paperGrid->addWidget(ui_->paperHeight, 2, 1);
-    paperGrid->addWidget(new QLabel(QStringLiteral("毫米")), 2, 2);
-    paperGrid->addWidget(ui_->portrait, 3, 1);
-    paperGrid->addWidget(ui_->landscape, 3, 2);
-    column->addWidget(paperGroup);
-
-    auto* spacingGroup = new QGroupBox(QStringLiteral("位置调整:"), page);
-    auto* spacingGrid = new QGridLayout(spacingGroup);
-    ui_->horizontalGap = decimalField("水平间距编辑框", QStringLiteral("2.00"), spacingGroup);
-    ui_->verticalGap = decimalField("垂直间距编辑框", QStringLiteral("2.00"), spacingGroup);
-    ui_->topMargin = decimalField("顶边位置编辑框", QStringLiteral("4.00"), spacingGroup);
-    ui_->leftMargin = decimalField("左边位置编辑框", QStringLiteral("5.00"), spacingGroup);
-    const std::pair<const char*, QLineEdit*> spacing[] = {{"水平间距:", ui_->horizontalGap},
-                                                          {"垂直间距:", ui_->verticalGap},
-                                                          {"顶边留空:", ui_->topMargin},
-                                                          {"左边留空:", ui_->leftMargin}};
-    int row = 0;
-    for (const auto& [caption, field] : spacing) {
-        spacingGrid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
-        spacingGrid->addWidget(field, row, 1);
-        spacingGrid->addWidget(new QLabel(QStringLiteral("毫米")), row, 2);
-        ++row;
-    }
-    column->addWidget(spacingGroup);
-
-    auto* orderGroup = new QGroupBox(QStringLiteral("位置排列:"), page);
-    auto* orderGrid = new QGridLayout(orderGroup);
-    ui_->startPosition = integerField("打印起始位置编辑框", QStringLiteral("1"), orderGroup);
-    ui_->horizontalOrder =
-        named(new QRadioButton(QStringLiteral("水平方向"), orderGroup), "水平排列单选框");
-    ui_->verticalOrder =
-        named(new QRadioButton(QStringLiteral("垂直方向"), orderGroup), "垂直排列单选框");
-    ui_->horizontalOrder->setChecked(true);
-    auto* order = new QButtonGroup(orderGroup);
-    order->addButton(ui_->horizontalOrder);
-    order->addButton(ui_->verticalOrder);
-    ui_->mirror = named(new QCheckBox(QStringLiteral("镜像位置"), orderGroup), "打印镜像选择框");
-    ui_->labelCount = integerField("标签数量编辑框", QStringLiteral("1"), orderGroup);
-    ui_->singleTile =
-        named(new QCheckBox(QStringLiteral("单个平铺"), orderGroup), "单个平铺选择框");
-    ui_->singleTile->setEnabled(false);
-    orderGrid->addWidget(new QLabel(QStringLiteral("打印起始位置:")), 0, 0);
-    orderGrid->addWidget(ui_->startPosition, 0, 1, 1, 2);
-    orderGrid->addWidget(new QLabel(QStringLiteral("排列顺序:")), 1, 0);
-    orderGrid->addWidget(ui_->horizontalOrder, 1, 1);
-    orderGrid->addWidget(ui_->verticalOrder, 1, 2);
-    orderGrid->addWidget(ui_->mirror, 2, 1);
-    orderGrid->addWidget(new QLabel(QStringLiteral("打印数量:")), 3, 0);
-    orderGrid->addWidget(ui_->labelCount, 3, 1);
-    orderGrid->addWidget(new QLabel(QStringLiteral("个")), 3, 2);
-    orderGrid->addWidget(ui_->singleTile, 4, 1);
-    column->addWidget(orderGroup);
-    column->addStretch();
-    ui_->tabs->addTab(page, QStringLiteral("打印设置"));
-}
-
 void LabelPrintWindow::connectEvents() {
     connect(ui_->printButton, &QPushButton::clicked, this, [this] { printAllPages(); });
     connect(ui_->printAction, &QAction::triggered, this, [this] { printAllPages(); });
@@ -318,18 +86,13 @@ void LabelPrintWindow::connectEvents() {
     connect(ui_->helpAction, &QAction::triggered, this, &LabelPrintWindow::showHelp);
     connect(ui_->zoom, &QComboBox::currentIndexChanged, this, &LabelPrintWindow::showPreview);
 
-    connect(ui_->paper, &QComboBox::currentIndexChanged, this, &LabelPrintWindow::paperChanged);
-    for (QRadioButton* button :
-         {ui_->portrait, ui_->landscape, ui_->horizontalOrder, ui_->verticalOrder}) {
-        connect(button, &QRadioButton::clicked, this, &LabelPrintWindow::settingChanged);
-    }
-    connect(ui_->mirror, &QCheckBox::clicked, this, &LabelPrintWindow::settingChanged);
-    for (QLineEdit* field : {ui_->horizontalGap, ui_->verticalGap, ui_->topMargin, ui_->leftMargin,
-                             ui_->startPosition}) {
-        connect(field, &QLineEdit::textChanged, this, &LabelPrintWindow::settingChanged);
-    }
-    connect(ui_->labelCount, &QLineEdit::textChanged, this, &LabelPrintWindow::labelCountChanged);
-    connect(ui_->singleTile, &QCheckBox::clicked, this, &LabelPrintWindow::singleTileClicked);
+    connect(ui_->settings, &SheetSettingsPanel::paperChosen, this, &LabelPrintWindow::paperChanged);
+    connect(ui_->settings, &SheetSettingsPanel::settingChanged, this,
+            &LabelPrintWindow::settingChanged);
+    connect(ui_->settings, &SheetSettingsPanel::labelCountEdited, this,
+            &LabelPrintWindow::labelCountChanged);
+    connect(ui_->settings, &SheetSettingsPanel::singleTileClicked, this,
+            &LabelPrintWindow::singleTileClicked);
     connect(ui_->border, &QCheckBox::clicked, this, &LabelPrintWindow::borderClicked);
     connect(ui_->cropLines, &QCheckBox::clicked, this, &LabelPrintWindow::cropLinesClicked);
     connect(ui_->cropPoints, &QCheckBox::clicked, this, &LabelPrintWindow::cropPointsClicked);
@@ -409,17 +172,7 @@ void LabelPrintWindow::relayout() {
 }
 
 void LabelPrintWindow::readLayout() {
-    layout_.paperKind = ui_->paper->currentIndex();
-    layout_.paperWidthTenths = fieldNumber(ui_->paperWidth) * 10.0f;
-    layout_.paperHeightTenths = fieldNumber(ui_->paperHeight) * 10.0f;
-    layout_.landscape = !ui_->portrait->isChecked();
-    layout_.horizontalGap = fieldNumber(ui_->horizontalGap);
-    layout_.verticalGap = fieldNumber(ui_->verticalGap);
-    layout_.topMargin = fieldNumber(ui_->topMargin);
-    layout_.leftMargin = fieldNumber(ui_->leftMargin);
-    layout_.startPosition = fieldInteger(ui_->startPosition);
-    layout_.verticalOrder = !ui_->horizontalOrder->isChecked();
-    layout_.mirror = ui_->mirror->isChecked();
+    ui_->settings->readInto(layout_);
     layout_.border = ui_->border->isChecked();
     layout_.cropLines = ui_->cropLines->isChecked();
     layout_.cropPoints = ui_->cropPoints->isChecked();
@@ -431,13 +184,13 @@ void LabelPrintWindow::recomputeLayout(bool rebuildTree) {
     readLayout();
     writingCount_ = true;
     if (job_.codes.size() >= 2) {
-        ui_->labelCount->setEnabled(false);
-        ui_->labelCount->setText(QString::number(job_.codes.size()));
+        ui_->settings->labelCountField()->setEnabled(false);
+        ui_->settings->labelCountField()->setText(QString::number(job_.codes.size()));
     } else {
-        ui_->singleTile->setEnabled(true);
+        ui_->settings->singleTileBox()->setEnabled(true);
     }
     writingCount_ = false;
-    layout_.labelCount = fieldInteger(ui_->labelCount);
+    layout_.labelCount = fieldInteger(ui_->settings->labelCountField());
 
     computeCapacity(layout_);
     setStatus(capacityStatus(layout_));
@@ -564,20 +317,13 @@ void LabelPrintWindow::settingChanged() {
 }
 
 void LabelPrintWindow::paperChanged(int index) {
-    if (index == kCustomPaper) {
-        ui_->paperWidth->setEnabled(true);
-        ui_->paperHeight->setEnabled(true);
+    if (!ui_->settings->showPaper(index)) {
         return;
     }
-    const PaperKind& paper = kPaperKinds[static_cast<std::size_t>(index)];
-    ui_->paperWidth->setEnabled(false);
-    ui_->paperHeight->setEnabled(false);
-    ui_->paperWidth->setText(fromUtf8(paper.width));
-    ui_->paperHeight->setText(fromUtf8(paper.height));
     recomputeLayout(true);
     redraw();
-    if (job_.codes.isEmpty() && ui_->singleTile->isChecked()) {
-        ui_->labelCount->setText(QString::number(layout_.slotsPerSheet()));
+    if (job_.codes.isEmpty() && ui_->settings->singleTileBox()->isChecked()) {
+        ui_->settings->labelCountField()->setText(QString::number(layout_.slotsPerSheet()));
     }
 }
 
@@ -591,8 +337,8 @@ void LabelPrintWindow::labelCountChanged() {
 
 void LabelPrintWindow::singleTileClicked(bool checked) {
     writingCount_ = true;
-    ui_->labelCount->setText(checked ? QString::number(layout_.slotsPerSheet())
-                                     : QStringLiteral("1"));
+    ui_->settings->labelCountField()->setText(checked ? QString::number(layout_.slotsPerSheet())
+                                                      : QStringLiteral("1"));
     writingCount_ = false;
     recomputeLayout(true);
     if (currentPage_ > layout_.pageCount) {
@@ -663,7 +409,7 @@ PrintOutcome LabelPrintWindow::printCurrentPage() {
 }
 
 PrintOutcome LabelPrintWindow::writePdf(const QString& path) {
-    const std::unique_ptr<PrintTarget> file = pdfFileTarget(path);
+    const std::unique_ptr<PrintTarget> file = pdfTargets_(path);
     return runJob(file.get(), {}, false);
 }
 
@@ -681,7 +427,8 @@ void LabelPrintWindow::exportPdf() {
     if (computeCapacity(layout_) < 1) {
         return;
     }
-    if (!writePdf(*path).started) {
+    const PrintOutcome outcome = writePdf(*path);
+    if (!outcome.cancelled && !outcome.finished) {
         services_.dialogs.message(
             this, QStringLiteral("PDF文件写入失败：%1").arg(QDir::toNativeSeparators(*path)),
             MessageIcon::Exclamation);

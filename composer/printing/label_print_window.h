@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "composer/platform/ui/event_pump.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/event_pump.h"
 #include "composer/printing/page_printing.h"
 #include "composer/printing/print_job.h"
 #include "composer/printing/print_target.h"
@@ -15,6 +15,7 @@
 namespace cm {
 
 class PrintProgressWindow;
+struct LabelPrintWindowUi;
 
 class LabelPrintWindow final : public QDialog {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     PrintOutcome printCurrentPage();
     // The same sheets as the printer gets, through the same walk, into a PDF file.
     PrintOutcome writePdf(const QString& path);
+    // Where "输出PDF文件" writes; a PDF file target unless a test says otherwise.
+    void setPdfTargetFactory(PdfTargetFactory factory) { pdfTargets_ = std::move(factory); }
 
 signals:
     // A print job opened its progress window.
@@ -52,10 +55,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Ui;
-    void buildTopBar();
-    void buildSettingsTab();
-    void buildMenus();
     void connectEvents();
     void relayout();
     // Returns the status bar's height.
@@ -83,7 +82,8 @@ private:
     PrintJob& job_;
     Services& services_;
     PrinterFactory printers_;
-    std::unique_ptr<Ui> ui_;
+    PdfTargetFactory pdfTargets_ = pdfFileTarget;
+    std::unique_ptr<LabelPrintWindowUi> ui_;
     EventPump pump_;
     SheetLayout layout_;
     int currentPage_ = 1;

@@ -5,29 +5,28 @@
 
 namespace cm {
 
+// What a label sizes beyond the magnification table's module width and bar height.
 struct LabelMagnification {
-    float moduleWidth;  // X, units
-    int barHeight;      // normal bar height, units
     int symbolHeight;   // bars plus digits, units
     int digitFontSize;  // points
 };
 
-// Index 1..14 of a barcode element is entry index - 1.
+// Index 1..14 of a barcode element is entry index - 1, as in kMagnifications.
 inline constexpr std::array<LabelMagnification, 14> kLabelMagnifications{{
-    {26.4f, 1828, 2074, 9},
-    {28.1f, 1942, 2204, 9},
-    {29.7f, 2057, 2334, 10},
-    {33.0f, 2285, 2593, 11},
-    {36.3f, 2514, 2852, 12},
-    {39.6f, 2742, 3112, 13},
-    {42.9f, 2971, 3371, 14},
-    {46.2f, 3199, 3630, 15},
-    {49.5f, 3428, 3890, 16},
-    {52.8f, 3656, 4149, 17},
-    {56.1f, 3885, 4408, 18},
-    {59.4f, 4113, 4667, 19},
-    {62.7f, 4342, 4927, 20},
-    {66.0f, 4570, 5186, 21},
+    {2074, 9},
+    {2204, 9},
+    {2334, 10},
+    {2593, 11},
+    {2852, 12},
+    {3112, 13},
+    {3371, 14},
+    {3630, 15},
+    {3890, 16},
+    {4149, 17},
+    {4408, 18},
+    {4667, 19},
+    {4927, 20},
+    {5186, 21},
 }};
 
 struct ModuleRange {

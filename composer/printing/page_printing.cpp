@@ -1,7 +1,8 @@
 #include "composer/printing/page_printing.h"
-#include "composer/platform/drawing/printer_surface.h"
 
 #include <algorithm>
+
+#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 
@@ -79,7 +80,7 @@ PrintOutcome printPages(PrintTarget* target, const PrintJob& job, SheetLayout& l
             sheetFinished = true;
         }
     }
-    target->endPrint();
+    outcome.finished = target->endPrint();
     progress.finish();
     return outcome;
 }

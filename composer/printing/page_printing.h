@@ -44,6 +44,7 @@ struct PrintRequest {
 struct PrintOutcome {
     bool started = false;
     bool cancelled = false;
+    bool finished = false;  // the job reached the printer or the file whole
     int pagesPrinted = 0;
 };
 

@@ -34,8 +34,8 @@ struct LabelElement {
     int textFontSize = 0;  // points
 
     // Barcode element.
-    int codeKind = 0;  // BarcodeKind index 0..3
-    QString code;      // digits with the check digit (UPC-E: seven, without the leading "0")
+    BarcodeKind codeKind = BarcodeKind::Ean13;
+    QString code;  // digits with the check digit (UPC-E: seven, without the leading "0")
     bool showDigits = true;
     QString digitFontName;
     int magnificationIndex = 4;  // 1..14 for 0.80 .. 2.00

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "composer/platform/drawing/surface.h"
 #include "composer/platform/drawing/printer_surface.h"
+#include "composer/platform/drawing/surface.h"
 
 namespace cm {
 
@@ -20,7 +20,8 @@ public:
                             PageOrientation orientation) = 0;
     virtual Surface& surface() = 0;
     virtual void newPage() = 0;
-    virtual void endPrint() = 0;
+    // True when the job reached the printer or the file whole.
+    virtual bool endPrint() = 0;
     virtual void cancelPrint() = 0;
     virtual bool jobCancelled() const = 0;
     virtual int copyNumber() const = 0;
@@ -35,7 +36,7 @@ public:
                     PageOrientation orientation) override;
     Surface& surface() override { return *printer_; }
     void newPage() override { printer_->newPage(); }
-    void endPrint() override { printer_->endPrint(); }
+    bool endPrint() override { return printer_->endPrint(); }
     void cancelPrint() override { printer_->cancelPrint(); }
     bool jobCancelled() const override { return printer_->jobCancelled(); }
     int copyNumber() const override { return printer_->copyNumber(); }
@@ -51,5 +52,7 @@ using PrinterFactory = std::function<std::unique_ptr<PrintTarget>()>;
 PrinterFactory defaultPrinterFactory();
 // A PDF file instead of a printer.
 std::unique_ptr<PrintTarget> pdfFileTarget(const QString& path);
+// Makes the target for a PDF file.
+using PdfTargetFactory = std::function<std::unique_ptr<PrintTarget>(const QString& path)>;
 
 }  // namespace cm

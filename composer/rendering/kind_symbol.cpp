@@ -71,7 +71,7 @@ KindSymbolMetrics drawKindSymbol(Surface& surface, const SymbolStyle& style) {
     const Frame frame{g, y0, x, y0 + static_cast<float>(h), y0 + static_cast<float>(e)};
 
     // Missing characters count as "0", as in the module strings.
-    const int typed = kBarcodeKinds[static_cast<std::size_t>(style.kind)].typedDigits;
+    const int typed = kindInfo(style.kind).typedDigits;
     const QString text =
         style.digits.left(typed).leftJustified(typed, u'0') +
         (style.checkDigit.isEmpty() ? QStringLiteral("0") : style.checkDigit.left(1));

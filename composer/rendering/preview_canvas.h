@@ -1,8 +1,8 @@
 #pragma once
 // The three drawing surfaces behind the main window's symbol preview.
 
-#include "composer/platform/drawing/surface.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/platform/drawing/surface.h"
 
 namespace cm {
 
@@ -11,6 +11,9 @@ class SettingsStore;
 // Pictures are drawn at a print resolution so that they scan and print at true size; the visible
 // preview shows the same drawing scaled to the screen.
 inline constexpr double kDefaultPrintDpi = 600;
+// Pictures are drawn at no less and no more than this, whatever the setting says.
+inline constexpr double kLowestPrintDpi = 50;
+inline constexpr double kHighestPrintDpi = 1200;
 
 // The main window's visible preview (画板1), in screen pixels.
 inline constexpr int kPreviewWidth = 440;

@@ -8,13 +8,14 @@
 #include <optional>
 
 #include "composer/platform/drawing/surface.h"
+#include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 
 inline constexpr int kMagnificationCount = 14;
 
 struct SymbolStyle {
-    int kind = 0;                        // BarcodeKind index
+    BarcodeKind kind = BarcodeKind::Ean13;
     QString digits;                      // typed digits, without the check digit
     QString checkDigit;                  // empty while the digits are incomplete
     int magnificationIndex = 3;          // 0..13 for 0.80 .. 2.00; 3 is 1.00
@@ -36,7 +37,7 @@ struct UnitRect {
 struct SymbolLayout {
     bool symbolShown = false;
     int magnificationIndex = 3;
-    int kind = 0;
+    BarcodeKind kind = BarcodeKind::Ean13;
     double moduleWidth = 0;  // X
     int digitFontSize = 0;   // S, points
     int barHeight = 0;       // H

@@ -299,7 +299,12 @@ private:
                                                  kPrintMargin, firstCellSize, grid_.rowHeight(2),
                                                  request_.fontSize, dataRowHeight());
         }
-        positions.push_back(grid_.rowCount() + 1 + static_cast<int>(positions.size()));
+        // A footer already closing the last page is the end's footer: a second one would stand
+        // alone on a page of its own.
+        const bool endsWithFooter = request_.rowsPerPage > 0 && rows % request_.rowsPerPage == 0;
+        if (!endsWithFooter || positions.empty()) {
+            positions.push_back(grid_.rowCount() + 1 + static_cast<int>(positions.size()));
+        }
         for (int row : grid_.insertRows(positions)) {
             footerRow(row, text);
         }

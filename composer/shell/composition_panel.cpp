@@ -10,9 +10,10 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
+#include "composer/composition/composition_rules.h"
+#include "composer/composition/kind_captions.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/rendering/magnification.h"
-#include "composer/shell/composition_rules.h"
 #include "composer/shell/form_placement.h"
 #include "composer/symbology/barcode_kind.h"
 
@@ -23,11 +24,6 @@ namespace {
 QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y, int width,
                 int height) {
     return place(new QLabel(QString::fromUtf8(text), parent), name, x, y, width, height);
-}
-
-QString promptOf(int kind) {
-    return QString::fromUtf8(kBarcodeKinds[kind].compositionPrompt.data(),
-                             static_cast<qsizetype>(kBarcodeKinds[kind].compositionPrompt.size()));
 }
 
 }  // namespace
@@ -43,16 +39,16 @@ CompositionPanel::CompositionPanel(Dialogs& dialogs, QWidget* parent)
 void CompositionPanel::buildControls() {
     caption(this, "标签3", "条码类型:", 11, 24, 53, 16);
     kindBox_ = place(new QComboBox(this), "条码类型组合框1", 68, 22, 149, 20);
-    for (const auto& kind : kBarcodeKinds) {
-        kindBox_->addItem(
-            QString::fromLatin1(kind.name.data(), static_cast<qsizetype>(kind.name.size())));
+    for (const BarcodeKind kind : kKinds) {
+        kindBox_->addItem(kindName(kind));
     }
 
-    digitGroup_ = place(new QGroupBox(promptOf(kEan13), this), "分组框2", 11, 50, 205, 121);
+    digitGroup_ = place(new QGroupBox(compositionPrompt(BarcodeKind::Ean13), this), "分组框2", 11,
+                        50, 205, 121);
     digitEdit_ = place(new QLineEdit(digitGroup_), "条码字符编辑框", 19, 19, 135, 20);
     digitEdit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), digitEdit_));
-    digitEdit_->setMaxLength(kBarcodeKinds[kEan13].typedDigits);
+    digitEdit_->setMaxLength(kindInfo(BarcodeKind::Ean13).typedDigits);
     checkDigitLabel_ = place(new QLabel(digitGroup_), "校验码标签", 165, 19, 21, 20);
     checkDigitLabel_->setFrameShape(QFrame::StyledPanel);
     checkDigitLabel_->setAlignment(Qt::AlignCenter);
@@ -130,16 +126,16 @@ void CompositionPanel::connectEvents() {
 }
 
 void CompositionPanel::runKindChange() {
-    const int kind = kindBox_->currentIndex();
+    const BarcodeKind kind = currentKind();
     digitEdit_->clear();
     checkDigitLabel_->clear();
-    digitEdit_->setMaxLength(kBarcodeKinds[kind].typedDigits);
-    digitGroup_->setTitle(promptOf(kind));
-    markersBox_->setEnabled(kBarcodeKinds[kind].markerOption);
+    digitEdit_->setMaxLength(kindInfo(kind).typedDigits);
+    digitGroup_->setTitle(compositionPrompt(kind));
+    markersBox_->setEnabled(kindInfo(kind).markerOption);
 }
 
 void CompositionPanel::updateCheckDigit() {
-    checkDigitLabel_->setText(checkDigitCaption(kindBox_->currentIndex(), digitEdit_->text()));
+    checkDigitLabel_->setText(checkDigitCaption(currentKind(), digitEdit_->text()));
 }
 
 void CompositionPanel::magnificationChosen() {
@@ -178,7 +174,7 @@ void CompositionPanel::showColour() {
 
 SymbolStyle CompositionPanel::style() const {
     SymbolStyle style;
-    style.kind = kindBox_->currentIndex();
+    style.kind = currentKind();
     style.digits = digitEdit_->text();
     style.checkDigit = checkDigitLabel_->text();
     style.magnificationIndex = magnificationBox_->currentIndex();
@@ -198,10 +194,14 @@ QString CompositionPanel::composedCode() const {
     return digitEdit_->text() + checkDigitLabel_->text();
 }
 
-void CompositionPanel::selectKind(int kind, bool runChange) {
+BarcodeKind CompositionPanel::currentKind() const {
+    return kindAt(kindBox_->currentIndex()).value_or(BarcodeKind::Ean13);
+}
+
+void CompositionPanel::selectKind(BarcodeKind kind, bool runChange) {
     {
         const QSignalBlocker quiet(kindBox_);
-        kindBox_->setCurrentIndex(kind);
+        kindBox_->setCurrentIndex(kindIndex(kind));
     }
     if (runChange) {
         runKindChange();

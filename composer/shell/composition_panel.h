@@ -31,7 +31,7 @@ public:
 
     // Selects a kind as code does: the kind change runs only when asked for; the check digit
     // always follows the kind.
-    void selectKind(int kind, bool runKindChange);
+    void selectKind(BarcodeKind kind, bool runKindChange);
     // Like typing: the check digit follows.
     void setDigits(const QString& digits);
     // Both font lists get the same items; the digit font and the text font are then selected.
@@ -45,6 +45,7 @@ signals:
     void addToLibraryRequested();
 
 private:
+    BarcodeKind currentKind() const;
     void buildControls();
     void connectEvents();
     void runKindChange();

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -13,6 +12,8 @@
 #include "composer/batch/code_check.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/library_host.h"
+#include "composer/library/query_launcher.h"
+#include "composer/platform/files/atomic_file.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/printing/print_job.h"
 #include "composer/rendering/symbol_preview.h"
@@ -52,6 +53,9 @@ MainWindow::MainWindow(Services& services, RandomSource& random, QWidget* parent
     library_ = std::make_unique<LibraryHost>(services_, *this);
     connect(findChild<QPushButton*>(QStringLiteral("超级按钮7")), &QPushButton::clicked,
             library_.get(), &LibraryHost::manageLibrary);
+    query_ = new QueryLauncher(services_, *library_, this, this);
+    connect(findChild<QPushButton*>(QStringLiteral("超级按钮10")), &QPushButton::clicked, query_,
+            &QueryLauncher::openQuery);
     connect(panel_, &CompositionPanel::addToLibraryRequested, library_.get(),
             &LibraryHost::addComposedCode);
     connect(batch_, &BatchPanel::addToLibraryRequested, library_.get(), &LibraryHost::addBatch);
@@ -145,9 +149,9 @@ void MainWindow::buildTabs(RandomSource& random) {
 
 void MainWindow::connectBatchPanel() {
     connect(batch_, &BatchPanel::kindChosen, this,
-            [this](int kind) { panel_->selectKind(kind, true); });
+            [this](BarcodeKind kind) { panel_->selectKind(kind, true); });
     connect(batch_, &BatchPanel::kindSetFromFile, this,
-            [this](int kind) { panel_->selectKind(kind, false); });
+            [this](BarcodeKind kind) { panel_->selectKind(kind, false); });
     connect(batch_, &BatchPanel::codeSelected, this, &MainWindow::selectBatchCode);
     connect(batch_, &BatchPanel::printSelectionRequested, this, &MainWindow::printSelection);
 }
@@ -188,9 +192,7 @@ void MainWindow::savePicture() {
         return;
     }
     // Written aside and renamed: a failed write leaves any earlier picture as it was.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() ||
-        !file.commit()) {
+    if (!writeFileAtomically(*path, picture)) {
         // Telling the user beats leaving them with a missing or broken picture.
         services_.dialogs.message(
             this, QStringLiteral("图片文件写入失败：%1").arg(QDir::toNativeSeparators(*path)),
@@ -227,7 +229,7 @@ void MainWindow::printSelection() {
         return;
     }
     // A row of a file that is no code of the kind would print bars saying another code.
-    const QStringList refused = unprintableCodes(batch_->kindIndex(), job.codes);
+    const QStringList refused = unprintableCodes(batch_->kind(), job.codes);
     if (!refused.isEmpty()) {
         job.codes.clear();
         services_.dialogs.message(
@@ -238,7 +240,7 @@ void MainWindow::printSelection() {
             MessageIcon::Stop);
         return;
     }
-    panel_->selectKind(batch_->kindIndex(), true);
+    panel_->selectKind(batch_->kind(), true);
     panel_->setDigits(job.codes.first().left(job.codes.first().size() - 1));
     drawSymbolPreview();
     // A code that draws no symbol has had its message; a stale label must not be printed.
@@ -256,19 +258,19 @@ QString MainWindow::composedCode() const { return panel_->composedCode(); }
 
 bool MainWindow::composedCodeComplete() const { return !panel_->style().checkDigit.isEmpty(); }
 
-int MainWindow::composedKind() const { return panel_->style().kind; }
+int MainWindow::composedKind() const { return kindIndex(panel_->style().kind); }
 
 CodeList& MainWindow::batchList() { return batch_->codeList(); }
 
 void MainWindow::printCode(int kind, const QString& digits, QWidget* over) {
-    panel_->selectKind(kind, true);
+    panel_->selectKind(kindAt(kind).value_or(BarcodeKind::Ean13), true);
     panel_->setDigits(digits);
     drawSymbolPreview();
     printSingleOver(over);
 }
 
 void MainWindow::selectBatchCode(const QString& code) {
-    panel_->selectKind(batch_->kindIndex(), true);
+    panel_->selectKind(batch_->kind(), true);
     panel_->setDigits(code.left(code.size() - 1));
     drawSymbolPreview();
 }

@@ -19,6 +19,7 @@ namespace cm {
 class BatchPanel;
 class CompositionPanel;
 class LibraryHost;
+class QueryLauncher;
 class PanelStatusBar;
 class RandomSource;
 class SymbolView;
@@ -37,6 +38,8 @@ public:
     const PreviewCanvas& canvas() const { return *canvas_; }
     // The library windows: "条码库管理" and the two "加入条码库" buttons go there.
     LibraryHost& library() { return *library_; }
+    // "查询条码库".
+    QueryLauncher& query() { return *query_; }
 
     // Start-up steps that follow the splash.
     void fillFontLists(const QStringList& families);
@@ -95,6 +98,7 @@ private:
     BatchPanel* batch_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     std::unique_ptr<LibraryHost> library_;
+    QueryLauncher* query_ = nullptr;
 };
 
 }  // namespace cm

@@ -6,9 +6,9 @@
 
 namespace cm {
 
-// Part 1: the default printer.
+// First panel: the default printer.
 QString printerStatusText(const QString& printerName);
-// Part 3: the date, the weekday and the greeting.
+// Third panel: the date, the weekday and the greeting.
 QString dateStatusText(const QDate& today);
 
 }  // namespace cm

@@ -2,18 +2,18 @@
 
 namespace cm {
 
-std::optional<int> kindOfCodeLength(std::size_t length) {
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (static_cast<std::size_t>(kBarcodeKinds[kind].codeLength) == length) {
+std::optional<BarcodeKind> kindOfCodeLength(std::size_t length) {
+    for (BarcodeKind kind : kKinds) {
+        if (static_cast<std::size_t>(kindInfo(kind).codeLength) == length) {
             return kind;
         }
     }
     return std::nullopt;
 }
 
-std::optional<int> kindOfName(std::string_view name) {
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (kBarcodeKinds[kind].name == name) {
+std::optional<BarcodeKind> kindOfName(std::string_view name) {
+    for (BarcodeKind kind : kKinds) {
+        if (kindInfo(kind).name == name) {
             return kind;
         }
     }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kWeightedLength = 12;
 
-bool validKind(int kind) { return kind >= 0 && kind < kKindCount; }
-
 // A UPC-E code is checked as the UPC-A code it stands for (number system 0): its last digit says
 // where the other five go. "-" is a zero; "1".."6" are the typed digits.
 constexpr std::array<std::string_view, 10> kUpcEExpansion{
@@ -28,16 +26,13 @@ std::string expandUpcE(std::string_view typed) {
 
 }  // namespace
 
-int checkDigit(int kind, std::string_view typedDigits) {
-    if (!validKind(kind)) {
-        return -1;
-    }
-    if (kind == kUpcE) {
-        return checkDigit(kUpcA, expandUpcE(typedDigits));
+int checkDigit(BarcodeKind kind, std::string_view typedDigits) {
+    if (kind == BarcodeKind::UpcE) {
+        return checkDigit(BarcodeKind::UpcA, expandUpcE(typedDigits));
     }
     // The other kinds are padded on the left with zeros to the twelve places of an EAN-13 code, so
     // one weighting (3 on even places, 1 on odd) serves all four.
-    const int prefix = kWeightedLength - kBarcodeKinds[kind].typedDigits;
+    const int prefix = kWeightedLength - kindInfo(kind).typedDigits;
     int oddSum = 0;
     int evenSum = 0;
     for (int position = prefix + 1; position <= kWeightedLength; ++position) {
@@ -54,7 +49,7 @@ bool isStandardCode(std::string_view code, std::string_view kindName) {
     if (!kind) {
         return true;
     }
-    const auto length = static_cast<std::size_t>(kBarcodeKinds[*kind].codeLength);
+    const auto length = static_cast<std::size_t>(kindInfo(*kind).codeLength);
     if (code.size() != length) {
         return false;
     }

@@ -64,11 +64,8 @@ int setOf(const Segment& segment, std::string_view code, int position, int codeL
 
 }  // namespace
 
-std::string encodeModules(int kind, std::string_view code) {
-    if (kind < 0 || kind >= kKindCount) {
-        return {};
-    }
-    const BarcodeKindInfo& info = kBarcodeKinds[static_cast<std::size_t>(kind)];
+std::string encodeModules(BarcodeKind kind, std::string_view code) {
+    const BarcodeKindInfo& info = kindInfo(kind);
     std::string out;
     out.reserve(static_cast<std::size_t>(info.moduleCount));
     for (const Segment& segment : kSegments[static_cast<std::size_t>(kind)]) {

@@ -63,7 +63,7 @@ TEST_P(RoundTripTest, CheckedCodesWrittenAndReadBack) {
     const QStringList expected{"6901234000016", "6901234000023", "6901234000047"};
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(panel.checkedCodes(), expected);
-    EXPECT_EQ(panel.kindIndex(), 0);
+    EXPECT_EQ(kindIndex(panel.kind()), 0);
     EXPECT_EQ(list().kindName(2), "EAN-13");
     EXPECT_TRUE(dialogs.messages().empty());
 }
@@ -151,7 +151,7 @@ TEST_P(ReadTest, PiecesBecomeCheckedRows) {
     read("in.txt");
     EXPECT_EQ(rows(), c.rows);
     EXPECT_EQ(panel.checkedCodes(), c.rows);
-    EXPECT_EQ(panel.kindIndex(), c.kind);
+    EXPECT_EQ(kindIndex(panel.kind()), c.kind);
     EXPECT_EQ(panel.batchKindName(), c.kindName);
     EXPECT_EQ(list().kindName(0), c.kindName);
     EXPECT_EQ(chosen.count(), 0);

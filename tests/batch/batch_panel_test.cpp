@@ -75,7 +75,7 @@ TEST_P(BatchKindTest, ChoosingAKindResetsTheStartBox) {
     EXPECT_EQ(find<QGroupBox>("分组框3")->title(), QString::fromUtf8(c.prompt));
     EXPECT_EQ(find<QLineEdit>("起始编辑框")->maxLength(), c.digits);
     EXPECT_EQ(panel.batchKindName(), c.name);
-    EXPECT_EQ(panel.kindIndex(), c.kind);
+    EXPECT_EQ(kindIndex(panel.kind()), c.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BatchKindTest,
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BatchPanelTest, HugeQuantityStopsAtTheLongestRun) {
     generate(1, "1234567", "1e9", "复制单选框");
-    EXPECT_EQ(list().rowCount(), kLongestRun);
+    EXPECT_EQ(list().rowCount(), 100000);
     EXPECT_EQ(messages(), (std::vector<Message>{{"根据编码规则只能生成100000个条码，请核对！",
                                                  MessageIcon::Exclamation},
                                                 {kDone, MessageIcon::Information}}));

@@ -14,7 +14,7 @@ namespace {
 
 struct RunCase {
     const char* label;
-    int kind;
+    BarcodeKind kind;
     const char* start;
     int quantity;
     RunMode mode;
@@ -38,51 +38,93 @@ TEST_P(GenerateRunTest, CountsOnFromTheStartCode) {
 // start is weighted as the UPC-A code it stands for).
 const RunCase kRunCases[] = {
     {"UpStopsAfterAllNines",
-     kEan13,
+     BarcodeKind::Ean13,
      "123456799998",
      10,
      RunMode::Ascending,
      {"1234567999982", "1234567999999"},
      true},
     {"DownStopsAtZero",
-     kEan13,
+     BarcodeKind::Ean13,
      "123456700002",
      10,
      RunMode::Descending,
      {"1234567000022", "1234567000015", "1234567000008"},
      true},
     {"UpWithinRange",
-     kEan13,
+     BarcodeKind::Ean13,
      "690123400001",
      3,
      RunMode::Ascending,
      {"6901234000016", "6901234000023", "6901234000030"},
      false},
     {"UpOneLeftIsNotCut",
-     kEan13,
+     BarcodeKind::Ean13,
      "123456799998",
      2,
      RunMode::Ascending,
      {"1234567999982", "1234567999999"},
      false},
-    {"QuantityOneUp", kEan13, "123456799999", 1, RunMode::Ascending, {"1234567999999"}, false},
-    {"QuantityOneDown", kEan13, "123456700000", 1, RunMode::Descending, {"1234567000008"}, false},
-    {"QuantityOneCopy", kEan13, "690123456789", 1, RunMode::Copy, {"6901234567892"}, false},
-    {"QuantityZero", kEan13, "690123456789", 0, RunMode::Ascending, {}, false},
-    {"QuantityNegative", kEan13, "690123456789", -4, RunMode::Copy, {}, false},
+    {"QuantityOneUp",
+     BarcodeKind::Ean13,
+     "123456799999",
+     1,
+     RunMode::Ascending,
+     {"1234567999999"},
+     false},
+    {"QuantityOneDown",
+     BarcodeKind::Ean13,
+     "123456700000",
+     1,
+     RunMode::Descending,
+     {"1234567000008"},
+     false},
+    {"QuantityOneCopy",
+     BarcodeKind::Ean13,
+     "690123456789",
+     1,
+     RunMode::Copy,
+     {"6901234567892"},
+     false},
+    {"QuantityZero", BarcodeKind::Ean13, "690123456789", 0, RunMode::Ascending, {}, false},
+    {"QuantityNegative", BarcodeKind::Ean13, "690123456789", -4, RunMode::Copy, {}, false},
     {"CopyFive",
-     kEan13,
+     BarcodeKind::Ean13,
      "690123456789",
      5,
      RunMode::Copy,
      {"6901234567892", "6901234567892", "6901234567892", "6901234567892", "6901234567892"},
      false},
-    {"UpcEChangesThreeDigits", kUpcE, "123999", 10, RunMode::Ascending, {"1239997"}, true},
-    {"UpcEDown", kUpcE, "123999", 2, RunMode::Descending, {"1239997", "1239980"}, false},
-    {"Ean8ChangesFourDigits", kEan8, "1239999", 10, RunMode::Ascending, {"12399994"}, true},
-    {"Ean8DownToZero", kEan8, "1230001", 5, RunMode::Descending, {"12300013", "12300006"}, true},
+    {"UpcEChangesThreeDigits",
+     BarcodeKind::UpcE,
+     "123999",
+     10,
+     RunMode::Ascending,
+     {"1239997"},
+     true},
+    {"UpcEDown",
+     BarcodeKind::UpcE,
+     "123999",
+     2,
+     RunMode::Descending,
+     {"1239997", "1239980"},
+     false},
+    {"Ean8ChangesFourDigits",
+     BarcodeKind::Ean8,
+     "1239999",
+     10,
+     RunMode::Ascending,
+     {"12399994"},
+     true},
+    {"Ean8DownToZero",
+     BarcodeKind::Ean8,
+     "1230001",
+     5,
+     RunMode::Descending,
+     {"12300013", "12300006"},
+     true},
     {"UpcAChangesFiveDigits",
-     kUpcA,
+     BarcodeKind::UpcA,
      "01234599998",
      3,
      RunMode::Ascending,
@@ -94,18 +136,20 @@ INSTANTIATE_TEST_SUITE_P(Runs, GenerateRunTest, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(GenerateRunTest, FullRangeOfFiveDigits) {
-    const BatchRun run = generateRun(kEan13, "690123400000", 100000, RunMode::Ascending);
+    const BatchRun run =
+        generateRun(BarcodeKind::Ean13, "690123400000", 100000, RunMode::Ascending);
     ASSERT_EQ(run.codes.size(), 100000);
     EXPECT_FALSE(run.cutShort);
     EXPECT_EQ(run.codes.last(), "6901234999990");
 }
 
 TEST(GenerateRunTest, CopiesStopAtTheLongestRun) {
+    // Five trailing digits count 100,000 codes at most.
     const std::pair<int, bool> cases[] = {
-        {kLongestRun, false}, {kLongestRun + 1, true}, {std::numeric_limits<int>::max(), true}};
+        {100000, false}, {100001, true}, {std::numeric_limits<int>::max(), true}};
     for (const auto& [quantity, cutShort] : cases) {
-        const BatchRun run = generateRun(kEan8, "1234567", quantity, RunMode::Copy);
-        EXPECT_EQ(run.codes.size(), kLongestRun) << quantity;
+        const BatchRun run = generateRun(BarcodeKind::Ean8, "1234567", quantity, RunMode::Copy);
+        EXPECT_EQ(run.codes.size(), 100000) << quantity;
         EXPECT_EQ(run.cutShort, cutShort) << quantity;
     }
 }
@@ -162,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Shuffles, ShuffleRunTest, ::testing::ValuesIn(kShuffleC
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ShuffleRunTest, LargeRunKeepsEveryCode) {
-    BatchRun run = generateRun(kEan13, "690123400000", 30000, RunMode::Ascending);
+    BatchRun run = generateRun(BarcodeKind::Ean13, "690123400000", 30000, RunMode::Ascending);
     const QStringList ordered = run.codes;
     ClockSeededRandom random;
     shuffleRun(run.codes, random);

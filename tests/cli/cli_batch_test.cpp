@@ -77,7 +77,7 @@ const RunCase kRuns[] = {
 TEST_F(CliBatchTest, WritesTheBatchTabsRunAsItsCodeListFile) {
     for (const RunCase& c : kRuns) {
         const QString shown = c.arguments.join(' ');
-        const QStringList expected = generateRun(c.kind, c.start, c.count, c.mode).codes;
+        const QStringList expected = generateRun(*kindAt(c.kind), c.start, c.count, c.mode).codes;
         ASSERT_EQ(expected.size(), c.codesWritten) << shown.toStdString();
         ASSERT_TRUE(writeCodeListFile(cli.path("tab.txt"), expected, c.separator));
 
@@ -104,7 +104,7 @@ TEST_F(CliBatchTest, ShuffleKeepsTheCodesOfTheRun) {
     const CliRun run = cli.run({"batch", "EAN-8", "6901234", "--count", "300", "--shuffle"});
     ASSERT_EQ(run.exitCode, 0);
     QStringList shuffled = QString::fromLatin1(run.out).split(' ');
-    QStringList plain = generateRun(1, "6901234", 300, RunMode::Ascending).codes;
+    QStringList plain = generateRun(*kindAt(1), "6901234", 300, RunMode::Ascending).codes;
     EXPECT_NE(shuffled, plain);
     std::sort(shuffled.begin(), shuffled.end());
     std::sort(plain.begin(), plain.end());

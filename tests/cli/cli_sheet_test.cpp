@@ -7,14 +7,13 @@
 
 #include "composer/batch/batch_run.h"
 #include "composer/batch/code_list_file.h"
-#include "composer/printing/page_printing.h"
+#include "composer/platform/drawing/image_surface.h"
 #include "composer/platform/drawing/surface.h"
 #include "composer/printing/page_printing.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/cli/cli_binary.h"
 #include "tests/cli/panel_job.h"
 #include "tests/support/pdf_info.h"
-#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {
@@ -36,7 +35,8 @@ protected:
         ASSERT_TRUE(writeCodeListFile(cli.path("codes.txt"), listCodes, Separator::LineBreak));
     }
     CliBinary cli;
-    const QStringList listCodes = generateRun(kEan13, "690123400000", 75, RunMode::Ascending).codes;
+    const QStringList listCodes =
+        generateRun(BarcodeKind::Ean13, "690123400000", 75, RunMode::Ascending).codes;
 };
 
 struct SheetCase {
@@ -145,18 +145,27 @@ TEST_F(CliSheetTest, RefusalsLeaveNoPdf) {
         {"--codes", "codes.txt", "--count", "5"},
         {"--code", "6901234567892", "--paper-size", "20x200"},
         {"--code", "6901234567892", "--margins", "150,0"},
+        // Numbers beyond what the window's fields take, or no numbers at all.
+        {"--code", "6901234567892", "--paper-size", "1e10x1e10"},
+        {"--code", "6901234567892", "--count", "1e12"},
+        {"--code", "6901234567892", "--count", "10000000"},
+        {"--code", "6901234567892", "--gaps", "nan,1"},
+        {"--code", "6901234567892", "--margins", "inf,1"},
+        {"--code", "6901234567892", "--start", "99999999"},
+        {"--code", "6901234567892", "--dpi", "nan"},
     };
     QFile mixed(cli.path("mixed.txt"));
     ASSERT_TRUE(mixed.open(QIODevice::WriteOnly));
     mixed.write("6901234567892 69012341");
     mixed.close();
-    for (const QStringList& arguments :
-         {refusals[0], refusals[1], refusals[2], QStringList{"--codes", "mixed.txt"}}) {
+    QList<QStringList> cases(std::begin(refusals), std::end(refusals));
+    cases.append(QStringList{"--codes", "mixed.txt"});
+    for (const QStringList& arguments : cases) {
         const CliRun run = cli.run(QStringList{"sheet", "-o", "sheet.pdf"} + arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
-    EXPECT_EQ(QDir(cli.path(".")).entryList({"*.pdf", ".codemaker-*"}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(cli.path(".")).entryList({"*.pdf", ".sheet.pdf*"}, QDir::Files | QDir::Hidden),
               QStringList());
 }
 

@@ -34,7 +34,7 @@ QByteArray panelPicture(const SymbolStyle& style, double printDpi) {
     return layout.symbolShown ? layout.picture : QByteArray();
 }
 
-SymbolStyle styleOf(int kind, const char* digits) {
+SymbolStyle styleOf(BarcodeKind kind, const char* digits) {
     SymbolStyle style;
     style.kind = kind;
     style.digits = QString::fromLatin1(digits);
@@ -54,7 +54,7 @@ protected:
 
 struct PictureCase {
     const char* name;
-    int kind;
+    BarcodeKind kind;
     const char* digits;
     QStringList options;
     void (*adjust)(SymbolStyle&);
@@ -62,9 +62,9 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"defaults", kEan13, "690123456789", {}, [](SymbolStyle&) {}, 600},
+    {"defaults", BarcodeKind::Ean13, "690123456789", {}, [](SymbolStyle&) {}, 600},
     {"magnified with markers and texts",
-     kEan13,
+     BarcodeKind::Ean13,
      "690123456789",
      {"--magnification", "2.00", "--markers", "--top", "商品名称 Top", "--bottom", "产地 中国"},
      [](SymbolStyle& s) {
@@ -75,7 +75,7 @@ const PictureCase kPictures[] = {
      },
      600},
     {"EAN-8 small, bar height of its own",
-     kEan8,
+     BarcodeKind::Ean8,
      "6901234",
      {"--magnification", "0.8", "--bar-height", "30", "--markers"},
      [](SymbolStyle& s) {
@@ -85,7 +85,7 @@ const PictureCase kPictures[] = {
      },
      600},
     {"UPC-A coloured without digits",
-     kUpcA,
+     BarcodeKind::UpcA,
      "03600029145",
      {"--color", "#1A2B3C", "--no-digits", "--text-font", "Arial", "--bottom", "x"},
      [](SymbolStyle& s) {
@@ -96,13 +96,13 @@ const PictureCase kPictures[] = {
      },
      600},
     {"UPC-E at 300 dpi",
-     kUpcE,
+     BarcodeKind::UpcE,
      "123456",
      {"--dpi", "300", "--magnification", "1.5"},
      [](SymbolStyle& s) { s.magnificationIndex = 8; },
      300},
     {"digits in Arial",
-     kEan13,
+     BarcodeKind::Ean13,
      "400638133393",
      {"--digit-font", "Arial"},
      [](SymbolStyle& s) { s.digitFont = QStringLiteral("Arial"); },
@@ -111,7 +111,7 @@ const PictureCase kPictures[] = {
 
 TEST_F(CliSymbolTest, BmpHasTheBytesThePanelSaves) {
     for (const PictureCase& c : kPictures) {
-        const QString kind = QString::fromUtf8(kBarcodeKinds[c.kind].name);
+        const QString kind = QString::fromUtf8(kindInfo(c.kind).name);
         const CliRun run =
             cli.run(QStringList{"symbol", kind, c.digits, "-o", "p.bmp"} + c.options);
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err.toStdString();
@@ -130,7 +130,8 @@ TEST_F(CliSymbolTest, TheResolutionSettingIsTheMainWindows) {
         settings.setValue("picture/dpi", 300);
     }
     ASSERT_EQ(cli.run({"symbol", "EAN-8", "6901234", "-o", "p.bmp"}).exitCode, 0);
-    EXPECT_TRUE(readAll(cli.path("p.bmp")) == panelPicture(styleOf(kEan8, "6901234"), 300));
+    EXPECT_TRUE(readAll(cli.path("p.bmp")) ==
+                panelPicture(styleOf(BarcodeKind::Ean8, "6901234"), 300));
 }
 
 TEST_F(CliSymbolTest, PngAndPdfHoldTheSameDrawing) {
@@ -180,7 +181,7 @@ TEST_F(CliSymbolTest, SymbolsWritesOnePicturePerCodeOfTheList) {
     EXPECT_EQ(written,
               QStringList({"0000000000000.bmp", "4006381333931.bmp", "6901234567892.bmp"}));
     for (const QString& code : codes) {
-        SymbolStyle style = styleOf(kEan13, code.left(12).toLatin1().constData());
+        SymbolStyle style = styleOf(BarcodeKind::Ean13, code.left(12).toLatin1().constData());
         style.magnificationIndex = 5;
         EXPECT_TRUE(readAll(cli.path("out/" + code + ".bmp")) == panelPicture(style, 600))
             << code.toStdString();

@@ -42,7 +42,7 @@ TEST_F(CliSymbologyTest, PrintsTheCheckDigit) {
 }
 
 struct ModulesCase {
-    int kind;
+    BarcodeKind kind;
     const char* code;
     const char* begins;
     const char* ends;
@@ -50,20 +50,19 @@ struct ModulesCase {
 
 const ModulesCase kModules[] = {
     // Start guard, then 9 in set 1 (first digit 6 starts with set 1); 2 in set 3, end guard.
-    {kEan13, "6901234567892", "1010001011", "1101100101"},
-    {kEan8, "69012341", "101", "101"},
-    {kUpcA, "036000291452", "1010001101", "101"},
-    {kUpcE, "1234565", "101", "010101"},
+    {BarcodeKind::Ean13, "6901234567892", "1010001011", "1101100101"},
+    {BarcodeKind::Ean8, "69012341", "101", "101"},
+    {BarcodeKind::UpcA, "036000291452", "1010001101", "101"},
+    {BarcodeKind::UpcE, "1234565", "101", "010101"},
 };
 
 TEST_F(CliSymbologyTest, PrintsTheModuleStringOfTheCore) {
     for (const ModulesCase& c : kModules) {
-        const CliRun run =
-            cli.run({"modules", QString::fromUtf8(kBarcodeKinds[c.kind].name), c.code});
+        const CliRun run = cli.run({"modules", QString::fromUtf8(kindInfo(c.kind).name), c.code});
         ASSERT_EQ(run.exitCode, 0) << c.code << run.err.toStdString();
         const std::string modules = encodeModules(c.kind, c.code);
         EXPECT_EQ(run.out.toStdString(), modules + "\n");
-        EXPECT_EQ(static_cast<int>(modules.size()), kBarcodeKinds[c.kind].moduleCount);
+        EXPECT_EQ(static_cast<int>(modules.size()), kindInfo(c.kind).moduleCount);
         EXPECT_TRUE(run.out.startsWith(c.begins)) << c.code;
         EXPECT_TRUE(run.out.trimmed().endsWith(c.ends)) << c.code;
     }

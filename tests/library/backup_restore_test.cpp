@@ -1,6 +1,7 @@
 #include "composer/library/backup_restore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <zip.h>
 
 #include <QTemporaryDir>
@@ -237,6 +238,22 @@ QByteArray archiveOf(const QList<Entry>& entries) {
     return writeArchive(path, entries) ? readAll(path) : QByteArray();
 }
 
+// The table's bytes after a statement run on them by an outside program.
+QByteArray tableWith(const QByteArray& table, const char* statement) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.edb");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size()) {
+        return {};
+    }
+    file.close();
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    const bool ok = sqlite3_exec(db, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok ? readAll(path) : QByteArray();
+}
+
 class RefusedArchiveTest : public BackupRestoreTest,
                            public ::testing::WithParamInterface<BadArchive> {};
 
@@ -294,8 +311,32 @@ INSTANTIATE_TEST_SUITE_P(
                        zip[at] = char(zip[at] ^ 0x5a);
                        return zip;
                    }},
+        BadArchive{"a table with a trigger",
+                   [](const QByteArray& table, const QByteArray&) {
+                       return archiveOf(
+                           {{"data.edb", tableWith(table,
+                                                   "CREATE TRIGGER t AFTER INSERT ON records "
+                                                   "BEGIN DELETE FROM records; END")}});
+                   }},
+        BadArchive{"a table with a view",
+                   [](const QByteArray& table, const QByteArray&) {
+                       return archiveOf({{"data.edb", tableWith(table,
+                                                                "CREATE VIEW v AS SELECT * FROM "
+                                                                "records")}});
+                   }},
         BadArchive{"not a ZIP at all",
                    [](const QByteArray& table, const QByteArray&) { return table; }}));
+
+TEST_F(BackupRestoreTest, ATableFileWithATriggerDoesNotOpen) {
+    const QByteArray table = tableWith(readAll(source.folder.productTable()),
+                                       "CREATE TRIGGER t AFTER INSERT ON records "
+                                       "BEGIN DELETE FROM records; END");
+    ASSERT_FALSE(table.isEmpty());
+    ASSERT_TRUE(source.writeFile("data.edb", table));
+    RecordDatabase db;
+    EXPECT_FALSE(openProductTable(db, source.folder, source.settings));
+    EXPECT_TRUE(db.lastError().contains("triggers")) << db.lastError().toStdString();
+}
 
 TEST_F(BackupRestoreTest, ATableWithAnotherPasswordIsRefused) {
     const auto before = live.snapshot();

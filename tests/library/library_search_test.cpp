@@ -120,34 +120,5 @@ TEST_F(FieldSearchTest, AFieldTheTableDoesNotHaveEndsTheSearchSilently) {
     EXPECT_FALSE(QFile::exists(library.folder.searchTable()));
 }
 
-struct RowCase {
-    const char* what;
-    int recordNumber;
-    const char* code;
-    QStringList rows;  // code cell of each row
-    int expected;
-};
-
-class FoundRowTest : public ::testing::TestWithParam<RowCase> {};
-
-TEST_P(FoundRowTest, SelectsTheRowOfTheFoundRecord) {
-    const RowCase& c = GetParam();
-    const int row = rowOfFoundRecord(c.recordNumber, c.code, int(c.rows.size()),
-                                     [&](int r) { return c.rows[r]; });
-    EXPECT_EQ(row, c.expected) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FoundRowTest,
-    ::testing::Values(RowCase{"whole table", 3, "c", {"a", "b", "c", "d"}, 2},
-                      RowCase{"search results: the row showing the code", 7, "c", {"x", "c"}, 1},
-                      RowCase{"search results: the record's number row shows another code",
-                              2,
-                              "c",
-                              {"x", "y", "c"},
-                              2},
-                      RowCase{"search results without the code", 2, "c", {"x", "y"}, -1},
-                      RowCase{"empty list", 1, "c", {}, -1}));
-
 }  // namespace
 }  // namespace cm

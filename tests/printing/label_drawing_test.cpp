@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "composer/platform/drawing/image_surface.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/support/recording_surface.h"
-#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {
 
 constexpr Rgb kBlue = 0x1020C0;
 
-LabelElement symbolElement(int kind, const QString& code, int magnification) {
+LabelElement symbolElement(BarcodeKind kind, const QString& code, int magnification) {
     LabelElement symbol;
     symbol.kind = LabelElementKind::Barcode;
     symbol.codeKind = kind;
@@ -72,7 +72,7 @@ struct GuardRange {
 
 struct SymbolCase {
     const char* name;
-    int kind;
+    BarcodeKind kind;
     const char* code;
     int quietZone;  // units at 1.00
     int modules;
@@ -112,10 +112,12 @@ TEST_P(SymbolBars, ModuleStringGuardHeightsAndQuietZone) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SymbolBars,
     ::testing::Values(
-        SymbolCase{"Ean13", kEan13, "6901234567892", 363, 95, {{0, 2}, {45, 49}, {92, 94}}},
-        SymbolCase{"Ean8", kEan8, "96385074", 231, 67, {{0, 2}, {31, 35}, {64, 66}}},
-        SymbolCase{"UpcA", kUpcA, "036000291452", 297, 95, {{0, 9}, {45, 49}, {85, 94}}},
-        SymbolCase{"UpcE", kUpcE, "4252614", 297, 51, {{0, 2}, {45, 50}}}),
+        SymbolCase{
+            "Ean13", BarcodeKind::Ean13, "6901234567892", 363, 95, {{0, 2}, {45, 49}, {92, 94}}},
+        SymbolCase{"Ean8", BarcodeKind::Ean8, "96385074", 231, 67, {{0, 2}, {31, 35}, {64, 66}}},
+        SymbolCase{
+            "UpcA", BarcodeKind::UpcA, "036000291452", 297, 95, {{0, 9}, {45, 49}, {85, 94}}},
+        SymbolCase{"UpcE", BarcodeKind::UpcE, "4252614", 297, 51, {{0, 2}, {45, 50}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawSymbol, DigitRowDiffersBetweenPreviewAndPrinter) {
@@ -127,7 +129,7 @@ TEST(DrawSymbol, DigitRowDiffersBetweenPreviewAndPrinter) {
     } cases[] = {{LabelTarget::PreviewPage, 200 + 2285}, {LabelTarget::Printer, 200 + 2252}};
     for (const auto& c : cases) {
         RecordingSurface surface(5000, 5000);
-        drawSymbol(surface, symbolElement(kEan13, code, 4), code, box, c.target);
+        drawSymbol(surface, symbolElement(BarcodeKind::Ean13, code, 4), code, box, c.target);
         const std::vector<SurfaceCall> digits = textCalls(surface);
         ASSERT_EQ(digits.size(), 13u);
         // Character 1 at the box's left edge, 2 to 7 from Q + 3X, 8 to 13 from Q + 49X, 7X apart.
@@ -158,7 +160,8 @@ TEST(DrawSymbol, BarHeightFollowsTheBoxHeight) {
     };
     for (const auto& c : cases) {
         RecordingSurface surface(5000, 5000);
-        drawSymbol(surface, symbolElement(kEan13, code, 4), code, c.box, LabelTarget::Printer);
+        drawSymbol(surface, symbolElement(BarcodeKind::Ean13, code, 4), code, c.box,
+                   LabelTarget::Printer);
         // Module 3 is light, module 4 the first dark module of character 2 or later; take the
         // shortest bar: a normal one.
         int shortest = 1 << 30;
@@ -171,7 +174,7 @@ TEST(DrawSymbol, BarHeightFollowsTheBoxHeight) {
 
 TEST(DrawSymbol, UpcOuterDigitsThreePointsSmaller) {
     const struct {
-        int kind;
+        BarcodeKind kind;
         QString code;
         int magnification;
         QString left;
@@ -179,9 +182,10 @@ TEST(DrawSymbol, UpcOuterDigitsThreePointsSmaller) {
         double moduleWidth;
         int tableSize;
     } cases[] = {
-        {kUpcA, QStringLiteral("036000291452"), 1, QStringLiteral("0"), QStringLiteral("2"), 26.4,
-         9},
-        {kUpcE, QStringLiteral("4252614"), 4, QStringLiteral("0"), QStringLiteral("4"), 33.0, 11},
+        {BarcodeKind::UpcA, QStringLiteral("036000291452"), 1, QStringLiteral("0"),
+         QStringLiteral("2"), 26.4, 9},
+        {BarcodeKind::UpcE, QStringLiteral("4252614"), 4, QStringLiteral("0"), QStringLiteral("4"),
+         33.0, 11},
     };
     const SymbolBox box{1000, 500, 3800, 3000};
     for (const auto& c : cases) {
@@ -204,7 +208,7 @@ TEST(DrawSymbol, UpcOuterDigitsThreePointsSmaller) {
 
 TEST(DrawSymbol, Ean8MarkersOneSizeSmallerStartingOneModuleLeft) {
     const QString code = QStringLiteral("96385074");
-    LabelElement symbol = symbolElement(kEan8, code, 3);
+    LabelElement symbol = symbolElement(BarcodeKind::Ean8, code, 3);
     symbol.quietZoneMarkers = true;
     symbol.showDigits = false;
     const SymbolBox box{1000, 500, 3406, 2834};
@@ -225,7 +229,7 @@ TEST(DrawSymbol, Ean8MarkersOneSizeSmallerStartingOneModuleLeft) {
 
 TEST(DrawSymbol, Ean13MarkerAfterTheBarsAtTableSize) {
     const QString code = QStringLiteral("6901234567892");
-    LabelElement symbol = symbolElement(kEan13, code, 4);
+    LabelElement symbol = symbolElement(BarcodeKind::Ean13, code, 4);
     symbol.quietZoneMarkers = true;
     RecordingSurface surface(5000, 5000);
     drawSymbol(surface, symbol, code, {0, 0, 3729, 2593}, LabelTarget::PreviewPage);
@@ -236,11 +240,12 @@ TEST(DrawSymbol, Ean13MarkerAfterTheBarsAtTableSize) {
     EXPECT_EQ(textCall(surface, QStringLiteral("<")), nullptr);
 }
 
-TEST(DrawSymbol, UnknownKindOrMagnificationDrawsNothing) {
-    for (const auto& [kind, magnification] :
-         {std::pair{4, 4}, std::pair{-1, 4}, std::pair{0, 0}, std::pair{0, 15}}) {
+TEST(DrawSymbol, UnknownMagnificationDrawsNothing) {
+    for (const int magnification : {0, 15, -1}) {
         RecordingSurface surface(5000, 5000);
-        drawSymbol(surface, symbolElement(kind, QStringLiteral("6901234567892"), magnification),
+        drawSymbol(surface,
+                   symbolElement(BarcodeKind::Ean13, QStringLiteral("6901234567892"),
+                                 magnification),
                    QStringLiteral("6901234567892"), {0, 0, 3729, 2593}, LabelTarget::Printer);
         EXPECT_TRUE(surface.calls().empty());
     }
@@ -250,7 +255,7 @@ PrintJob twoCodeJob() {
     PrintJob job;
     job.labelWidthMm = 39.93f;
     job.labelHeightMm = 29.12f;
-    LabelElement symbol = symbolElement(kEan13, QStringLiteral("6901234567892"), 4);
+    LabelElement symbol = symbolElement(BarcodeKind::Ean13, QStringLiteral("6901234567892"), 4);
     symbol.first = {132, 200};
     symbol.second = {3861, 2793};
     job.elements.push_back(symbol);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -528,6 +529,52 @@ TEST(LabelPrintWindow, PdfFileHoldsEveryLabelAtItsPlaceInOrder) {
         });
         EXPECT_EQ(decodeLabels(pdf, page, labels), expected) << "page " << page;
     }
+}
+
+// A PDF target the printer system drops after the first label.
+class DroppingPdfTarget final : public PrintTarget {
+public:
+    explicit DroppingPdfTarget(const QString& path) : file_(pdfFileTarget(path)) {}
+    bool startPrint(int width, int height, PageOrientation orientation) override {
+        return file_->startPrint(width, height, orientation);
+    }
+    Surface& surface() override {
+        ++calls_;
+        return file_->surface();
+    }
+    void newPage() override { file_->newPage(); }
+    bool endPrint() override { return file_->endPrint(); }
+    void cancelPrint() override { file_->cancelPrint(); }
+    bool jobCancelled() const override { return calls_ > 1 || file_->jobCancelled(); }
+    int copyNumber() const override { return file_->copyNumber(); }
+
+private:
+    std::unique_ptr<PrintTarget> file_;
+    int calls_ = 0;
+};
+
+TEST(LabelPrintWindow, DroppedPdfJobLeavesTheEarlierFileAsItWas) {
+    PrintWindowRig rig;
+    PrintJob job = symbolJob(ean13Codes(40));
+    const QString pdf = rig.folder.filePath(QStringLiteral("labels.pdf"));
+    const QByteArray earlier("%PDF-1.4 the sheets printed yesterday");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    rig.dialogs.queue(pdf);
+    auto window = rig.open(job);
+    window->setPdfTargetFactory(
+        [](const QString& path) { return std::make_unique<DroppingPdfTarget>(path); });
+    menuAction(*window, QStringLiteral("输出PDF文件(&D)..."))->trigger();
+    EXPECT_TRUE(rig.dialogs.allAnswersUsed());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(rig.folder.path()).entryList({QStringLiteral("*labels*")},
+                                                QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("labels.pdf")});
 }
 
 TEST(LabelPrintWindow, PdfThatCannotBeWrittenIsReported) {

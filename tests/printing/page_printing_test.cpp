@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "composer/platform/drawing/printer_surface.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/printing/recording_target.h"
 #include "tests/printing/ten_slot_sheet.h"
-#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 namespace {
@@ -42,7 +42,7 @@ struct Fixture {
         job.labelWidthMm = 20;
         job.labelHeightMm = 50;
         LabelElement symbol;
-        symbol.codeKind = kEan13;
+        symbol.codeKind = BarcodeKind::Ean13;
         symbol.magnificationIndex = 1;
         symbol.code = codeOf(1);
         symbol.first = {0, 0};

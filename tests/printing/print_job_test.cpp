@@ -18,7 +18,7 @@ SymbolLayout drawnLayout() {
 
 SymbolStyle composedStyle() {
     SymbolStyle style;
-    style.kind = 2;
+    style.kind = BarcodeKind::UpcA;
     style.digits = QStringLiteral("03600029145");
     style.checkDigit = QStringLiteral("2");
     style.magnificationIndex = 13;
@@ -44,7 +44,7 @@ TEST(SnapshotPrintJob, TakesSizeSymbolAndBorderAndKeepsTheCodes) {
     ASSERT_EQ(job.elements.size(), 1u);
     const LabelElement& symbol = job.elements[0];
     EXPECT_EQ(symbol.kind, LabelElementKind::Barcode);
-    EXPECT_EQ(symbol.codeKind, 2);
+    EXPECT_EQ(symbol.codeKind, BarcodeKind::UpcA);
     EXPECT_EQ(symbol.code, QStringLiteral("036000291452"));
     EXPECT_EQ(symbol.magnificationIndex, 14) << "2.00 is index 14";
     EXPECT_EQ(symbol.colour, 0x336699u);

@@ -7,11 +7,11 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "composer/platform/drawing/image_surface.h"
 #include "composer/platform/drawing/surface.h"
 #include "composer/rendering/framed_symbol.h"
 #include "composer/symbology/barcode_kind.h"
 #include "tests/support/pdf_info.h"
-#include "composer/platform/drawing/image_surface.h"
 
 namespace cm::test {
 
@@ -20,14 +20,15 @@ QStringList ean13Codes(int count) {
     for (int i = 0; i < count; ++i) {
         const std::string digits =
             QStringLiteral("69012345%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        codes << QString::fromStdString(digits) + QString::number(checkDigit(kEan13, digits));
+        codes << QString::fromStdString(digits) +
+                     QString::number(checkDigit(BarcodeKind::Ean13, digits));
     }
     return codes;
 }
 
 PrintJob symbolJob(const QStringList& codes, int magnificationIndex) {
     SymbolStyle style;
-    style.kind = kEan13;
+    style.kind = BarcodeKind::Ean13;
     const QString first = codes.isEmpty() ? ean13Codes(1).front() : codes.front();
     style.digits = first.left(12);
     style.checkDigit = first.right(1);

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "composer/platform/drawing/printer_surface.h"
 #include "composer/printing/print_target.h"
 #include "tests/support/recording_surface.h"
-#include "composer/platform/drawing/printer_surface.h"
 
 namespace cm {
 
@@ -21,7 +21,10 @@ public:
     }
     Surface& surface() override { return page; }
     void newPage() override { pageEnds.push_back(int(page.calls().size())); }
-    void endPrint() override { ended = true; }
+    bool endPrint() override {
+        ended = true;
+        return true;
+    }
     void cancelPrint() override { cancelled = true; }
     bool jobCancelled() const override {
         return cancelled || (cancelAfterCalls >= 0 && int(page.calls().size()) >= cancelAfterCalls);

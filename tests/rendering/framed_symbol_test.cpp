@@ -212,14 +212,14 @@ TEST(FramedSymbol, TheSymbolIsDrawnWithoutItsFrame) {
 TEST(FramedSymbol, UpcETextsAreThreePointsSmaller) {
     // Same magnification, different kinds: the texts take the size the symbol left.
     struct KindCase {
-        int kind;
+        BarcodeKind kind;
         QString digits;
         int textSize;
     };
-    const KindCase cases[] = {{kEan13, "690123456789", 12},
-                              {kEan8, "6901234", 12},
-                              {kUpcA, "03600029145", 12},
-                              {kUpcE, "123456", 9}};
+    const KindCase cases[] = {{BarcodeKind::Ean13, "690123456789", 12},
+                              {BarcodeKind::Ean8, "6901234", 12},
+                              {BarcodeKind::UpcA, "03600029145", 12},
+                              {BarcodeKind::UpcE, "123456", 9}};
     for (const auto& c : cases) {
         Framed f;
         SymbolStyle style = ean13Style();
@@ -228,9 +228,9 @@ TEST(FramedSymbol, UpcETextsAreThreePointsSmaller) {
         style.checkDigit = QString::number(checkDigit(c.kind, c.digits.toStdString()));
         style.topText = QStringLiteral("顶部");
         drawFramedSymbol(f.board, style, f.layout);
-        EXPECT_EQ(f.layout.textFontSize, c.textSize) << c.kind;
+        EXPECT_EQ(f.layout.textFontSize, c.textSize) << kindIndex(c.kind);
         const auto texts = f.board.callsOf(SurfaceOp::WriteText);
-        EXPECT_EQ(texts.back().attributes.font.sizePt, c.textSize) << c.kind;
+        EXPECT_EQ(texts.back().attributes.font.sizePt, c.textSize) << kindIndex(c.kind);
     }
 }
 

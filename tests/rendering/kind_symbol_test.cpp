@@ -21,7 +21,7 @@ constexpr int kAtOne = 3;  // magnification 1.00
 constexpr std::array<double, 14> kModuleWidths{26.4, 28.1, 29.7, 33.0, 36.3, 39.6, 42.9,
                                                46.2, 49.5, 52.8, 56.1, 59.4, 62.7, 66.0};
 
-SymbolStyle styleFor(int kind, std::string_view digits, int magnification = kAtOne) {
+SymbolStyle styleFor(BarcodeKind kind, std::string_view digits, int magnification = kAtOne) {
     SymbolStyle style;
     style.kind = kind;
     style.digits = QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
@@ -56,7 +56,7 @@ std::string sampledModules(const RecordingSurface& surface, double g, double x, 
 }
 
 TEST(KindSymbol, Ean13AtOneHasThePublishedFigures) {
-    const Drawn d = draw(styleFor(kEan13, "690123456789"));
+    const Drawn d = draw(styleFor(BarcodeKind::Ean13, "690123456789"));
     const double g = (kBoardWidth - 3200) / 2.0;
     const double y0 = (kBoardHeight - 3100) / 2.0;
     EXPECT_EQ(d.metrics.moduleWidth, 33.0f);
@@ -81,20 +81,21 @@ TEST(KindSymbol, BarsMatchTheModuleStringsAtEveryMagnification) {
     for (int kind = 0; kind < kKindCount; ++kind) {
         const auto& info = kBarcodeKinds[kind];
         const std::string code =
-            std::string(digits[kind]) + char('0' + checkDigit(kind, digits[kind]));
+            std::string(digits[kind]) + char('0' + checkDigit(*kindAt(kind), digits[kind]));
         for (int mag = 0; mag < 14; ++mag) {
             RecordingSurface surface(20000, 10000);
-            const auto metrics = drawKindSymbol(surface, styleFor(kind, digits[kind], mag));
+            const auto metrics =
+                drawKindSymbol(surface, styleFor(*kindAt(kind), digits[kind], mag));
             const double g = metrics.box.left + kBoxLeftModules[kind] * kModuleWidths[mag];
             EXPECT_EQ(sampledModules(surface, g, kModuleWidths[mag], info.moduleCount),
-                      encodeModules(kind, code))
+                      encodeModules(*kindAt(kind), code))
                 << info.name << " at " << mag;
         }
     }
 }
 
 TEST(KindSymbol, UpcEWithCheckDigitZeroDrawsSetsTwoTwoTwoOneOneOne) {
-    const Drawn d = draw(styleFor(kUpcE, "100045"));
+    const Drawn d = draw(styleFor(BarcodeKind::UpcE, "100045"));
     ASSERT_EQ(d.metrics.box.left + 14 * 33, (kBoardWidth - 1600) / 2.0);
     const std::string expected = std::string("101") + "0110011" /*1B*/ + "0100111" /*0B*/ +
                                  "0100111" /*0B*/ + "0001101" /*0A*/ + "0100011" /*4A*/ +
@@ -113,14 +114,14 @@ TEST(KindSymbol, EveryEdgeIsAWholeModuleAtEveryMagnification) {
         for (int mag = 0; mag < 14; ++mag) {
             // G on a half unit: nothing is truncated before the surface rounds it.
             RecordingSurface surface(kBoardWidth + 1, kBoardHeight);
-            const auto metrics = drawKindSymbol(surface, styleFor(kind, digits[kind], mag));
+            const auto metrics = drawKindSymbol(surface, styleFor(*kindAt(kind), digits[kind], mag));
             const double x = kModuleWidths[mag];
             const double g = metrics.box.left + kBoxLeftModules[kind] * x;
             for (const auto& bar : surface.callsOf(SurfaceOp::FillBar)) {
                 for (const double edge : {bar.exact[0], bar.exact[2]}) {
                     const double modules = (edge - g) / x;
                     EXPECT_NEAR(modules, std::round(modules), 1e-3)
-                        << kBarcodeKinds[kind].name << " at " << mag << ", edge " << edge;
+                        << kBarcodeKinds[std::size_t(kind)].name << " at " << mag << ", edge " << edge;
                 }
             }
         }
@@ -128,7 +129,7 @@ TEST(KindSymbol, EveryEdgeIsAWholeModuleAtEveryMagnification) {
 }
 
 TEST(KindSymbol, UpcAFirstAndCheckDigitBarsAreExtended) {
-    const Drawn d = draw(styleFor(kUpcA, "03600029145"));
+    const Drawn d = draw(styleFor(BarcodeKind::UpcA, "03600029145"));
     const double g = (kBoardWidth - 3200) / 2.0;
     const double y0 = (kBoardHeight - 3100) / 2.0;
     for (const auto& fill : d.surface.callsOf(SurfaceOp::FillBar)) {
@@ -143,7 +144,7 @@ TEST(KindSymbol, BarHeightOverrideGivesEFromItAtEveryMagnification) {
     constexpr std::array<int, 14> kExtended{3132, 3140, 3148, 3165, 3181, 3198, 3214,
                                             3231, 3247, 3264, 3280, 3297, 3313, 3330};
     for (int mag = 0; mag < 14; ++mag) {
-        SymbolStyle style = styleFor(kEan8, "6901234", mag);
+        SymbolStyle style = styleFor(BarcodeKind::Ean8, "6901234", mag);
         style.customBarHeight = 3000;
         const Drawn d = draw(style);
         const auto guard = d.surface.callsOf(SurfaceOp::FillBar).front();
@@ -160,7 +161,7 @@ TEST(KindSymbol, MarkersSitKModulesBelowTheBars) {
     constexpr std::array<int, 14> kCentringHeight{2400, 2600, 2800, 3000, 3200, 3400, 3600,
                                                   3800, 4000, 4200, 4400, 4600, 4800, 5000};
     for (int mag = 0; mag < 14; ++mag) {
-        SymbolStyle style = styleFor(kEan8, "6901234", mag);
+        SymbolStyle style = styleFor(BarcodeKind::Ean8, "6901234", mag);
         style.showDigits = false;
         style.quietZoneMarkers = true;
         const Drawn d = draw(style);
@@ -173,7 +174,7 @@ TEST(KindSymbol, MarkersSitKModulesBelowTheBars) {
 
 struct TextCase {
     const char* what;
-    int kind;
+    BarcodeKind kind;
     std::string_view digits;
     bool showDigits;
     bool markers;
@@ -185,14 +186,14 @@ struct TextCase {
 // UPC-E kinds; digit row y0 + 2285 + 16.5, outer row y0 + 2285 + 82.5.
 const TextCase kTextCases[] = {
     {"EAN-8 markers without digits",
-     kEan8,
+     BarcodeKind::Ean8,
      "6901234",
      false,
      true,
      {{"<", 3800 - 198, 4867, 9}, {">", 3800 + 2211, 4867, 9}},
      12},
     {"UPC-E digits with the leading 0 and the check digit smaller",
-     kUpcE,
+     BarcodeKind::UpcE,
      "100045",
      true,
      false,
@@ -205,9 +206,9 @@ const TextCase kTextCases[] = {
       {"5", 5454, 4801, 12},
       {"0", 4200 + 1716, 4867, 9}},
      9},
-    {"UPC-E never shows markers", kUpcE, "100045", false, true, {}, 9},
+    {"UPC-E never shows markers", BarcodeKind::UpcE, "100045", false, true, {}, 9},
     {"EAN-13 with its first character and the marker",
-     kEan13,
+     BarcodeKind::Ean13,
      "690123456789",
      true,
      true,

@@ -25,9 +25,10 @@ constexpr std::array<const char*, kKindCount> kDigits{"712345678218", "1287218",
 
 SymbolStyle styleOf(int kind, int magnification) {
     SymbolStyle style;
-    style.kind = kind;
+    style.kind = *kindAt(kind);
     style.digits = QString::fromLatin1(kDigits[static_cast<std::size_t>(kind)]);
-    style.checkDigit = QString::number(checkDigit(kind, kDigits[static_cast<std::size_t>(kind)]));
+    style.checkDigit =
+        QString::number(checkDigit(style.kind, kDigits[static_cast<std::size_t>(kind)]));
     style.magnificationIndex = magnification;
     return style;
 }
@@ -77,7 +78,7 @@ TEST(PicturePixels, BarEdgesLieWithinHalfAPixelOfTheModuleGrid) {
                 const int row = static_cast<int>(
                     pictureY(p, p.layout.box.top + 5 * x + p.layout.barHeight / 2.0, dpi));
                 const std::string modules =
-                    encodeModules(kind, (style.digits + style.checkDigit).toStdString());
+                    encodeModules(style.kind, (style.digits + style.checkDigit).toStdString());
 
                 // The module string's edges, and the picture row's.
                 std::vector<int> idealModules;
@@ -175,7 +176,8 @@ TEST(PicturePixels, OnlyInkAndWhiteAndNothingOnTheEdges) {
 // The rows of ink below the bars, in the columns of the left half's digits: the digits, then the
 // bottom text, with white between them.
 TEST(PicturePixels, TheBottomTextNeverTouchesTheDigits) {
-    for (const int kind : {kEan13, kEan8, kUpcA}) {
+    for (const int kind : {kindIndex(BarcodeKind::Ean13), kindIndex(BarcodeKind::Ean8),
+                           kindIndex(BarcodeKind::UpcA)}) {
         for (int mag = 0; mag < kMagnificationCount; ++mag) {
             SymbolStyle style = styleOf(kind, mag);
             style.bottomText = QStringLiteral("底部文字 Bottom");

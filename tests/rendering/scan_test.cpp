@@ -17,25 +17,25 @@ namespace cm {
 namespace {
 
 struct KindCode {
-    int kind;
+    BarcodeKind kind;
     const char* digits;
     const char* decoded;  // as zbar reports it; UPC-E with its implied leading 0
 };
 
 // Codes rich in the digits whose bars are corrected (1, 2, 7, 8).
 constexpr KindCode kCodes[] = {
-    {kEan13, "690123456789", "EAN-13:6901234567892"},
-    {kEan13, "178212871281", "EAN-13:1782128712810"},
-    {kEan8, "6901234", "EAN-8:69012341"},
-    {kEan8, "1287218", "EAN-8:12872183"},
-    {kUpcA, "03600029145", "UPC-A:036000291452"},
-    {kUpcA, "82171228712", "UPC-A:821712287127"},
-    {kUpcE, "123456", "UPC-E:01234565"},
-    {kUpcE, "127812", "UPC-E:01278129"},
-    {kUpcE, "123450", "UPC-E:01234505"},  // each way of standing for a UPC-A code
-    {kUpcE, "123453", "UPC-E:01234531"},
-    {kUpcE, "123454", "UPC-E:01234543"},
-    {kUpcE, "100045", "UPC-E:01000450"},
+    {BarcodeKind::Ean13, "690123456789", "EAN-13:6901234567892"},
+    {BarcodeKind::Ean13, "178212871281", "EAN-13:1782128712810"},
+    {BarcodeKind::Ean8, "6901234", "EAN-8:69012341"},
+    {BarcodeKind::Ean8, "1287218", "EAN-8:12872183"},
+    {BarcodeKind::UpcA, "03600029145", "UPC-A:036000291452"},
+    {BarcodeKind::UpcA, "82171228712", "UPC-A:821712287127"},
+    {BarcodeKind::UpcE, "123456", "UPC-E:01234565"},
+    {BarcodeKind::UpcE, "127812", "UPC-E:01278129"},
+    {BarcodeKind::UpcE, "123450", "UPC-E:01234505"},  // each way of standing for a UPC-A code
+    {BarcodeKind::UpcE, "123453", "UPC-E:01234531"},
+    {BarcodeKind::UpcE, "123454", "UPC-E:01234543"},
+    {BarcodeKind::UpcE, "100045", "UPC-E:01000450"},
 };
 
 struct Variant {

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "composer/rendering/framed_symbol.h"
+#include "tests/library/map_settings.h"
 #include "tests/support/scripted_dialogs.h"
 #include "composer/platform/drawing/image_surface.h"
 
@@ -104,11 +105,27 @@ TEST(SymbolPreview, TheBoardFollowsTheVisiblePreview) {
     ASSERT_TRUE(p.draw(ean13Style()));
     EXPECT_NEAR(p.canvas.picture().widthUnits(), p.canvas.visible().widthUnits(), 5);
     EXPECT_NEAR(p.canvas.picture().heightUnits(), p.canvas.visible().heightUnits(), 5);
-    EXPECT_EQ(p.canvas.picture().dpiX(), kDefaultPrintDpi);
+    EXPECT_EQ(p.canvas.picture().dpiX(), 600);
     // Centred on the larger area: G = (W - 3200) / 2, so the box is centred too, up to the
     // centring width's offset.
     const double middle = (p.layout.box.left + p.layout.box.right) / 2;
     EXPECT_NEAR(middle, p.canvas.picture().widthUnits() / 2.0 + (45.5 * 33 - 1600), 1);
+}
+
+// A hand-edited resolution is held to what a picture can be drawn at.
+TEST(SymbolPreview, ThePictureResolutionSettingIsHeldTo50To1200) {
+    const std::pair<QVariant, double> cases[] = {
+        {QVariant(), 600},      {QStringLiteral("300"), 300}, {QStringLiteral("30"), 50},
+        {QStringLiteral("5000"), 1200}, {QStringLiteral("-1"), 50},  {QStringLiteral("abc"), 600},
+        {QStringLiteral("nan"), 600},   {QStringLiteral("inf"), 600}, {1e300, 1200},
+    };
+    for (const auto& [stored, dpi] : cases) {
+        MapSettings settings;
+        if (stored.isValid()) {
+            settings.setValue(QStringLiteral("picture/dpi"), stored);
+        }
+        EXPECT_EQ(printDpiSetting(settings), dpi) << stored.toString().toStdString();
+    }
 }
 
 }  // namespace

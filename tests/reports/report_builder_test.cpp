@@ -76,6 +76,21 @@ TEST(ReportBuilder, LaysOutTitleHeaderColumnTitlesDataAndWidths) {
     EXPECT_EQ(g.printSettings().topMargin, 180);
 }
 
+TEST(ReportBuilder, RowsFillingTheLastPageGetOneFooterThere) {
+    ReportRequest request = narrowRequest();
+    request.rowsPerPage = 10;
+    request.footerParts = {QStringLiteral("页脚")};
+    const auto built = build(numberedRows(20), request);
+    std::vector<int> footers;
+    for (int r = 1; r <= built->grid.rowCount(); ++r) {
+        if (built->grid.isPageFooter(r)) {
+            footers.push_back(r);
+        }
+    }
+    EXPECT_EQ(footers, (std::vector<int>{14, 25}));
+    EXPECT_EQ(built->grid.rowCount(), 25);
+}
+
 TEST(ReportBuilder, FooterFollowsEveryTenthRowAndEndsTheReport) {
     ReportRequest request = narrowRequest();
     request.rowsPerPage = 10;

@@ -76,7 +76,7 @@ TEST_F(CompositionPanelTest, ChoosingUpcELimitsTheDigitsAndGreysTheMarkerOption)
     typeDigits(QStringLiteral("690123456789"));
     QCheckBox* markers = control<QCheckBox>("显示静区标志选择框");
     QTest::mouseClick(markers, Qt::LeftButton);
-    choose("条码类型组合框1", kUpcE);
+    choose("条码类型组合框1", kindIndex(BarcodeKind::UpcE));
     EXPECT_EQ(digits()->text(), QString());
     EXPECT_EQ(checkCaption(), QString());
     EXPECT_EQ(digits()->maxLength(), 6);
@@ -84,7 +84,7 @@ TEST_F(CompositionPanelTest, ChoosingUpcELimitsTheDigitsAndGreysTheMarkerOption)
               QStringLiteral("输入6个数字,自动生成校验码:"));
     EXPECT_FALSE(markers->isEnabled());
     EXPECT_TRUE(markers->isChecked());
-    choose("条码类型组合框1", kEan8);
+    choose("条码类型组合框1", kindIndex(BarcodeKind::Ean8));
     EXPECT_TRUE(markers->isEnabled());
     EXPECT_EQ(digits()->maxLength(), 7);
 }
@@ -93,21 +93,21 @@ TEST_F(CompositionPanelTest, PickingTheKindAlreadyShownKeepsTheDigits) {
     typeDigits(QStringLiteral("690123456789"));
     QComboBox* kinds = control<QComboBox>("条码类型组合框1");
     // What the drop-down's list reports when the user clicks the item already selected.
-    emit kinds->activated(kEan13);
+    emit kinds->activated(kindIndex(BarcodeKind::Ean13));
     EXPECT_EQ(digits()->text(), QStringLiteral("690123456789"));
     EXPECT_EQ(checkCaption(), QStringLiteral("2"));
 }
 
 TEST_F(CompositionPanelTest, KindSelectedFromCodeKeepsTheDigits) {
     typeDigits(QStringLiteral("690123"));
-    window_->compositionPanel().selectKind(kUpcE, false);
+    window_->compositionPanel().selectKind(BarcodeKind::UpcE, false);
     EXPECT_EQ(digits()->text(), QStringLiteral("690123"));
     EXPECT_EQ(digits()->maxLength(), 12);
 }
 
 struct SilentKindCase {
     const char* typed;  // under EAN-13
-    int kind;           // selected from code without the kind change
+    BarcodeKind kind;   // selected from code without the kind change
     const char* checkDigit;
 };
 
@@ -122,14 +122,14 @@ TEST_P(SilentKindTest, CheckDigitFollowsTheKindTheDigitsStayUnder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SilentKindTest,
-                         testing::Values(SilentKindCase{"690123456789", kUpcA, ""},
-                                         SilentKindCase{"03600029145", kUpcA, "2"},
-                                         SilentKindCase{"6901234", kEan8, "1"},
-                                         SilentKindCase{"690123456789", kEan13, "2"}));
+                         testing::Values(SilentKindCase{"690123456789", BarcodeKind::UpcA, ""},
+                                         SilentKindCase{"03600029145", BarcodeKind::UpcA, "2"},
+                                         SilentKindCase{"6901234", BarcodeKind::Ean8, "1"},
+                                         SilentKindCase{"690123456789", BarcodeKind::Ean13, "2"}));
 
 TEST_F(CompositionPanelTest, DigitsOfAnotherKindDrawNoSymbol) {
     typeDigits(QStringLiteral("690123456789"));
-    window_->compositionPanel().selectKind(kUpcA, false);
+    window_->compositionPanel().selectKind(BarcodeKind::UpcA, false);
     click("超级按钮1");
     EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{kMissingDigitsMessage});
     EXPECT_FALSE(layout().symbolShown);
@@ -137,7 +137,7 @@ TEST_F(CompositionPanelTest, DigitsOfAnotherKindDrawNoSymbol) {
 
 TEST_F(CompositionPanelTest, OptionAfterKindChangeRedrawsAndFindsNoDigits) {
     composeEan13();
-    choose("条码类型组合框1", kEan8);
+    choose("条码类型组合框1", kindIndex(BarcodeKind::Ean8));
     EXPECT_TRUE(layout().symbolShown);  // the kind change itself does not redraw
     click("显示字符选择框");
     EXPECT_EQ(messageTexts(rig_.dialogs), std::vector<QString>{kMissingDigitsMessage});
@@ -238,7 +238,7 @@ TEST_F(CompositionPanelTest, StyleReadsEveryControl) {
     typeText(control<QLineEdit>("底部文字编辑框"), QStringLiteral("下"));
     control<QComboBox>("放大系数组合框")->setCurrentIndex(13);
     const SymbolStyle style = window_->compositionPanel().style();
-    EXPECT_EQ(style.kind, kEan13);
+    EXPECT_EQ(style.kind, BarcodeKind::Ean13);
     EXPECT_EQ(style.digits, QStringLiteral("690123456789"));
     EXPECT_EQ(style.checkDigit, QStringLiteral("2"));
     EXPECT_EQ(style.magnificationIndex, 13);

@@ -344,10 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, PrintAfterEditTest,
     testing::Values(StaleCase{"nothing changed", -1, "", false, "6901234567892", 39.93f},
                     StaleCase{"a deleted digit", -1, "", true, nullptr, 0},
-                    StaleCase{"a kind change empties the digits", kUpcE, "", false, nullptr, 0},
+                    StaleCase{"a kind change empties the digits", kindIndex(BarcodeKind::UpcE), "",
+                              false, nullptr, 0},
                     // 91 modules of 0.33 mm: the EAN-8 box, not the EAN-13 one still on screen.
-                    StaleCase{"an EAN-8 code composed since", kEan8, "6901234", false, "69012341",
-                              30.03f}));
+                    StaleCase{"an EAN-8 code composed since", kindIndex(BarcodeKind::Ean8),
+                              "6901234", false, "69012341", 30.03f}));
 
 class BatchWiringTest : public MainWindowTest {
 protected:
@@ -356,7 +357,7 @@ protected:
         auto* kinds = child<QComboBox>(*window_, "条码类型组合框2");
         ASSERT_NE(kinds, nullptr);
         QTest::keyClick(kinds, Qt::Key_Down);
-        ASSERT_EQ(kinds->currentIndex(), kEan8);
+        ASSERT_EQ(kinds->currentIndex(), kindIndex(BarcodeKind::Ean8));
         QTest::keyClicks(child<QLineEdit>(*window_, "起始编辑框"), QStringLiteral("6901234"));
         auto* quantity = child<QLineEdit>(*window_, "数量编辑框");
         quantity->selectAll();
@@ -370,7 +371,8 @@ protected:
 TEST_F(BatchWiringTest, BatchKindChoiceRunsTheKindChange) {
     QTest::keyClicks(child<QLineEdit>(*window_, "条码字符编辑框"), QStringLiteral("6901"));
     generateEan8Run();
-    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(), kEan8);
+    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(),
+              kindIndex(BarcodeKind::Ean8));
     EXPECT_EQ(child<QLineEdit>(*window_, "条码字符编辑框")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(*window_, "条码字符编辑框")->maxLength(), 7);
 }
@@ -394,7 +396,7 @@ TEST_F(BatchWiringTest, PrintSelectionPrintsTheCheckedCodesAndShowsTheFirst) {
     EXPECT_EQ(child<QLineEdit>(*window_, "条码字符编辑框")->text(), QStringLiteral("6901234"));
     EXPECT_EQ(window_->compositionPanel().composedCode(), codes.first());
     EXPECT_TRUE(window_->symbolLayout().symbolShown);
-    EXPECT_EQ(window_->symbolLayout().kind, kEan8);
+    EXPECT_EQ(window_->symbolLayout().kind, BarcodeKind::Ean8);
 }
 
 struct RefusedRowsCase {
@@ -459,22 +461,24 @@ TEST_F(BatchWiringTest, SingleAfterBatchPrintsTheComposedCodeAlone) {
 TEST_F(BatchWiringTest, SelectedRowIsComposedAndDrawn) {
     generateEan8Run();
     const QString code = window_->batchPanel().checkedCodes().at(1);
-    window_->compositionPanel().selectKind(kEan13, true);
+    window_->compositionPanel().selectKind(BarcodeKind::Ean13, true);
     window_->show();
     child<QTabWidget>(*window_, "新选择夹1")->setCurrentIndex(1);
     auto* list = child<QAbstractItemView>(*window_, "超级列表框1");
     ASSERT_NE(list, nullptr);
     const QRect typeCell = list->visualRect(list->model()->index(1, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, typeCell.center());
-    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(), kEan8);
+    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(),
+              kindIndex(BarcodeKind::Ean8));
     EXPECT_EQ(window_->compositionPanel().composedCode(), code);
     EXPECT_TRUE(window_->symbolLayout().symbolShown);
 }
 
 TEST_F(BatchWiringTest, KindFromAFileSkipsTheKindChange) {
     QTest::keyClicks(child<QLineEdit>(*window_, "条码字符编辑框"), QStringLiteral("6901"));
-    emit window_->batchPanel().kindSetFromFile(kUpcA);
-    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(), kUpcA);
+    emit window_->batchPanel().kindSetFromFile(BarcodeKind::UpcA);
+    EXPECT_EQ(child<QComboBox>(*window_, "条码类型组合框1")->currentIndex(),
+              kindIndex(BarcodeKind::UpcA));
     EXPECT_EQ(child<QLineEdit>(*window_, "条码字符编辑框")->text(), QStringLiteral("6901"));
 }
 

@@ -6,31 +6,34 @@ namespace cm {
 namespace {
 
 struct CheckCase {
-    int kind;
+    BarcodeKind kind;
     std::string_view digits;
     int expected;
 };
 
 constexpr CheckCase kCheckCases[] = {
-    {kEan13, "690123456789", 2}, {kEan8, "6901234", 1},
-    {kUpcA, "03600029145", 2},   {kUpcE, "123456", 5},  // checked as UPC-A 01234500006
-    {kUpcE, "123450", 5},  // as 01200000345: last digit 0, 1 or 2 moves it to the middle
-    {kUpcE, "123451", 4},  // as 01210000345
-    {kUpcE, "123452", 3},  // as 01220000345
-    {kUpcE, "123453", 1},  // as 01230000045
-    {kUpcE, "123454", 3},  // as 01234000005
-    {kUpcE, "425261", 4},  // a published UPC-E: 04252614
-    {kUpcE, "000000", 0},        {kEan13, "000000000000", 0},  // r = 0 stays 0, never 10
-    {kEan13, "400638133393", 1},                               // a published EAN-13: 4006381333931
-    {kEan8, "9638507", 4},                                     // a published EAN-8: 96385074
-    {kEan13, "69012345678a", 9},  // a non-digit counts as 0, like "690123456780"
-    {kEan13, "6901", 4},          // missing characters count as 0, like "690100000000"
-    {4, "690123456789", -1},     {-1, "690123456789", -1},
+    {BarcodeKind::Ean13, "690123456789", 2},
+    {BarcodeKind::Ean8, "6901234", 1},
+    {BarcodeKind::UpcA, "03600029145", 2},
+    {BarcodeKind::UpcE, "123456", 5},  // checked as UPC-A 01234500006
+    {BarcodeKind::UpcE, "123450",
+     5},  // as 01200000345: last digit 0, 1 or 2 moves it to the middle
+    {BarcodeKind::UpcE, "123451", 4},  // as 01210000345
+    {BarcodeKind::UpcE, "123452", 3},  // as 01220000345
+    {BarcodeKind::UpcE, "123453", 1},  // as 01230000045
+    {BarcodeKind::UpcE, "123454", 3},  // as 01234000005
+    {BarcodeKind::UpcE, "425261", 4},  // a published UPC-E: 04252614
+    {BarcodeKind::UpcE, "000000", 0},
+    {BarcodeKind::Ean13, "000000000000", 0},  // r = 0 stays 0, never 10
+    {BarcodeKind::Ean13, "400638133393", 1},  // a published EAN-13: 4006381333931
+    {BarcodeKind::Ean8, "9638507", 4},        // a published EAN-8: 96385074
+    {BarcodeKind::Ean13, "69012345678a", 9},  // a non-digit counts as 0, like "690123456780"
+    {BarcodeKind::Ean13, "6901", 4},          // missing characters count as 0, like "690100000000"
 };
 
 TEST(CheckDigit, TableOfCases) {
     for (const auto& c : kCheckCases) {
-        EXPECT_EQ(checkDigit(c.kind, c.digits), c.expected) << c.kind << " " << c.digits;
+        EXPECT_EQ(checkDigit(c.kind, c.digits), c.expected) << kindIndex(c.kind) << " " << c.digits;
     }
 }
 
@@ -62,14 +65,26 @@ TEST(IsStandardCode, TableOfCases) {
     }
 }
 
-TEST(BarcodeKind, LengthAndNameIdentifyTheKind) {
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        const auto& info = kBarcodeKinds[kind];
-        EXPECT_EQ(kindOfCodeLength(static_cast<std::size_t>(info.codeLength)), kind);
-        EXPECT_EQ(kindOfName(info.name), kind);
+TEST(BarcodeKind, LengthNameAndListPositionIdentifyTheKind) {
+    struct Case {
+        std::size_t length;
+        std::string_view name;
+        int position;
+        BarcodeKind kind;
+    };
+    constexpr Case kCases[] = {{13, "EAN-13", 0, BarcodeKind::Ean13},
+                               {8, "EAN-8", 1, BarcodeKind::Ean8},
+                               {12, "UPC-A", 2, BarcodeKind::UpcA},
+                               {7, "UPC-E", 3, BarcodeKind::UpcE}};
+    for (const Case& c : kCases) {
+        EXPECT_EQ(kindOfCodeLength(c.length), c.kind) << c.name;
+        EXPECT_EQ(kindOfName(c.name), c.kind) << c.name;
+        EXPECT_EQ(kindAt(c.position), c.kind) << c.name;
     }
     EXPECT_EQ(kindOfCodeLength(11), std::nullopt);
     EXPECT_EQ(kindOfName("ean-13"), std::nullopt);
+    EXPECT_EQ(kindAt(4), std::nullopt);
+    EXPECT_EQ(kindAt(-1), std::nullopt);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 #include "composer/platform/drawing/surface.h"
 #include "composer/platform/drawing/unit_painter.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm {
 
@@ -20,9 +22,11 @@ constexpr double kMeasuringDpi = 1200.0;
 
 struct PrinterSurface::Job {
     explicit Job(const QPrinterInfo& info) : printer(info, QPrinter::HighResolution) {}
-    Job() : printer(QPrinter::HighResolution) {}
+    explicit Job(const QString& pdfPath) : printer(QPrinter::HighResolution), file(pdfPath) {}
     QPrinter printer;
     QPainter painter;
+    // A PDF is written beside its target and put in place only when the job ends whole.
+    std::optional<AtomicFile> file;
 };
 
 PrinterSurface::PrinterSurface() = default;
@@ -50,9 +54,14 @@ bool PrinterSurface::startPrint(int paperWidthTenthMm, int paperHeightTenthMm,
         }
         job_ = std::make_unique<Job>(info);
     } else {
-        job_ = std::make_unique<Job>();
+        job_ = std::make_unique<Job>(pdfPath_);
+        const QString aside = job_->file->asidePath();
+        if (aside.isEmpty()) {
+            job_.reset();
+            return false;
+        }
         job_->printer.setOutputFormat(QPrinter::PdfFormat);
-        job_->printer.setOutputFileName(pdfPath_);
+        job_->printer.setOutputFileName(aside);
     }
     const QPageSize paper(QSizeF(paperWidthTenthMm / 10.0, paperHeightTenthMm / 10.0),
                           QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
@@ -76,11 +85,16 @@ void PrinterSurface::newPage() {
     }
 }
 
-void PrinterSurface::endPrint() {
-    if (printing()) {
-        job_->painter.end();
+bool PrinterSurface::endPrint() {
+    if (!printing()) {
+        job_.reset();
+        return false;
     }
+    const bool ended = job_->painter.end() && job_->printer.printerState() != QPrinter::Error &&
+                       job_->printer.printerState() != QPrinter::Aborted;
+    const bool whole = ended && (!job_->file || job_->file->commit());
     job_.reset();
+    return whole;
 }
 
 void PrinterSurface::cancelPrint() {
@@ -91,11 +105,9 @@ void PrinterSurface::cancelPrint() {
     if (job_->painter.isActive()) {
         job_->painter.end();
     }
+    // A dropped job leaves no partial document behind, and an earlier file of that name as it
+    // was: the aside file goes with the job.
     job_.reset();
-    // A dropped job leaves no partial document behind.
-    if (!pdfPath_.isEmpty()) {
-        QFile::remove(pdfPath_);
-    }
     cancelled_ = true;
 }
 

@@ -26,7 +26,8 @@ public:
     // Paper in 0.1 mm, as entered (not swapped for the orientation); never shows a dialog.
     bool startPrint(int paperWidthTenthMm, int paperHeightTenthMm, PageOrientation orientation);
     void newPage();
-    void endPrint();
+    // True when the job reached the printer or the PDF file whole.
+    bool endPrint();
     void cancelPrint();
     // Cancelled by the caller, or dropped by the printer system.
     bool jobCancelled() const;

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm {
 
@@ -16,9 +17,7 @@ bool writeIndexFile(const QString& indexPath, const QString& fieldName) {
     if (fieldName.isEmpty() || fieldName.contains('\n')) {
         return false;
     }
-    QSaveFile file(indexPath);
-    return file.open(QIODevice::WriteOnly) && file.write(kHeader) >= 0 &&
-           file.write(fieldName.toUtf8() + '\n') >= 0 && file.commit();
+    return writeFileAtomically(indexPath, kHeader + fieldName.toUtf8() + '\n');
 }
 
 QString readIndexFile(const QString& indexPath) {

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QVariant>
 
-#include "composer/platform/records/record_files.h"
+#include "composer/platform/files/atomic_file.h"
 
 namespace cm::sql {
 
@@ -80,6 +80,10 @@ Connection openFile(const QString& path, QString* error) {
         setError(error, errorOf(raw));
         return nullptr;
     }
+    // A table file may come from outside (a restored backup): its schema may not run code, nor
+    // may statements corrupt the file on purpose.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Another process may hold a write lock for a moment (the command-line import).
     sqlite3_busy_timeout(raw, 5000);
     return db;
@@ -109,6 +113,28 @@ QString columnText(sqlite3_stmt* s, int index) {
     return QString::fromUtf8(bytes, sqlite3_column_bytes(s, index));
 }
 
+const QString& flagText(int stored) {
+    static const QString kTrue = QStringLiteral("true");
+    static const QString kFalse = QStringLiteral("false");
+    return stored != 0 ? kTrue : kFalse;
+}
+
+bool flagOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    const QString text = value.toString();
+    return text.compare(flagText(1), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+}
+
+void bindField(sqlite3_stmt* s, int index, FieldType type, const QVariant& value) {
+    if (type == FieldType::Flag) {
+        sqlite3_bind_int(s, index, flagOf(value) ? 1 : 0);
+    } else {
+        bindText(s, index, value.toString());
+    }
+}
+
 QByteArray column(int position) { return "f" + QByteArray::number(position); }
 
 QByteArray columnList(int fieldCount) {
@@ -132,6 +158,12 @@ bool readSchema(sqlite3* db, Schema& schema, QString* error) {
     Statement check = prepare(db, "PRAGMA quick_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW || columnText(check.get(), 0) != "ok") {
         return setError(error, QStringLiteral("damaged table file: ") + errorOf(db));
+    }
+    // Our tables hold no triggers or views; a file that does is not one of them.
+    Statement extra =
+        prepare(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    if (!extra || sqlite3_step(extra.get()) != SQLITE_ROW || sqlite3_column_int(extra.get(), 0)) {
+        return setError(error, QStringLiteral("table file with triggers or views"));
     }
     Statement meta = prepare(db, "SELECT key, value FROM meta");
     if (!meta) {
@@ -194,17 +226,11 @@ bool writePasswordHash(sqlite3* db, const QByteArray& hash) {
 }
 
 bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill, QString* error) {
-    const QFileInfo target(path);
-    QTemporaryFile aside(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    aside.setAutoRemove(false);
-    if (!aside.open()) {
-        return setError(error, QStringLiteral("cannot write in ") + target.absolutePath());
+    AtomicFile aside(path);
+    const QString asidePath = aside.asidePath();
+    if (asidePath.isEmpty()) {
+        return setError(error, QStringLiteral("cannot write in ") + QFileInfo(path).absolutePath());
     }
-    const QString asidePath = aside.fileName();
-    // A temporary file is private to its owner; a table is an ordinary file.
-    aside.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                         QFileDevice::ReadOther);
-    aside.close();
     bool ok = false;
     {
         Connection db = openFile(asidePath, error);
@@ -218,9 +244,8 @@ bool writeTableFile(const QString& path, const Schema& schema, const Fill& fill,
             setError(error, errorOf(db.get()));
         }
     }
-    ok = ok && replaceFileAtomically(asidePath, target.absoluteFilePath(), error);
-    if (!ok) {
-        QFile::remove(asidePath);
+    if (ok && !aside.commit()) {
+        return setError(error, aside.errorString());
     }
     return ok;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include <QVariant>
+
 #include "composer/platform/records/record_fields.h"
 
 namespace cm::sql {
@@ -29,6 +31,12 @@ QString errorOf(sqlite3* db);
 
 void bindText(sqlite3_stmt* s, int index, const QString& text);
 QString columnText(sqlite3_stmt* s, int index);
+
+// Flags are read as "true" / "false" and stored as 1 / 0; "true" (any case) or "1" is true.
+const QString& flagText(int stored);
+bool flagOf(const QVariant& value);
+// A field value bound as its field type stores it.
+void bindField(sqlite3_stmt* s, int index, FieldType type, const QVariant& value);
 
 QByteArray column(int position);        // "f3"
 QByteArray columnList(int fieldCount);  // "f1, f2, ..."

@@ -2,22 +2,14 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <numeric>
 
-#include "composer/platform/text/gbk_text.h"
 #include "composer/platform/records/record_index_file.h"
 #include "composer/platform/records/record_password.h"
+#include "composer/platform/records/table_rewriter.h"
 
 namespace cm {
 
 namespace {
-
-// Rows read ahead per query: large enough that reading in order costs little, small enough that a
-// jump to one record stays cheap.
-constexpr int kPageRows = 512;
-
-const QString kTrue = QStringLiteral("true");
-const QString kFalse = QStringLiteral("false");
 
 QString foldLatin(QString text) {
     for (QChar& c : text) {
@@ -26,14 +18,6 @@ QString foldLatin(QString text) {
         }
     }
     return text;
-}
-
-bool flagOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::Bool) {
-        return value.toBool();
-    }
-    const QString text = value.toString();
-    return text.compare(kTrue, Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
 }
 
 struct ResolvedTest {
@@ -70,13 +54,10 @@ std::unique_ptr<RecordTable> RecordTable::open(const QString& path, const QStrin
         table->indexes_.insert(indexNameOf(indexPath), position);
     }
     const int n = int(table->schema_.fields.size());
-    table->pageQuery_ = sql::prepare(table->db_.get(), "SELECT id, deleted, " + sql::columnList(n) +
-                                                           " FROM records WHERE id >= ?1"
-                                                           " ORDER BY id LIMIT ?2");
     table->insert_ = sql::prepare(table->db_.get(), sql::insertText(n));
     table->dataVersion_ = sql::prepare(table->db_.get(), "PRAGMA data_version");
-    if (!table->pageQuery_ || !table->insert_ || !table->dataVersion_ || !table->ensureIndexes() ||
-        !table->loadIds()) {
+    if (!table->records_.prepare(table->db_.get(), table->schema_.fields) || !table->insert_ ||
+        !table->dataVersion_ || !table->ensureIndexes() || !table->loadIds()) {
         *error = sql::errorOf(table->db_.get());
         return nullptr;
     }
@@ -114,53 +95,20 @@ bool RecordTable::deleted() const {
     if (!onRecord()) {
         return false;
     }
-    const Page& page = pageOf(position_);
-    const int row = position_ - page.first;
-    return row < page.count && page.deleted[size_t(row)];
-}
-
-const RecordTable::Page& RecordTable::pageOf(int number) const {
-    if (number >= page_.first && number < page_.first + page_.count) {
-        return page_;
-    }
-    // Reading backwards gets the page that ends at the record asked for.
-    const int first = number < page_.first ? std::max(1, number - kPageRows + 1) : number;
-    const int n = int(schema_.fields.size());
-    page_ = Page{};
-    sqlite3_stmt* s = pageQuery_.get();
-    sqlite3_reset(s);
-    sqlite3_bind_int64(s, 1, ids_[size_t(first - 1)]);
-    sqlite3_bind_int(s, 2, std::min(kPageRows, recordCount() - first + 1));
-    page_.values.reserve(size_t(kPageRows * n));
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        page_.deleted.push_back(sqlite3_column_int(s, 1) != 0);
-        for (int k = 0; k < n; ++k) {
-            if (schema_.fields[k].type == FieldType::Flag) {
-                page_.values.push_back(sqlite3_column_int(s, k + 2) ? kTrue : kFalse);
-            } else {
-                page_.values.push_back(sql::columnText(s, k + 2));
-            }
-        }
-    }
-    page_.first = first;
-    page_.count = int(page_.deleted.size());
-    return page_;
+    bool deleted = false;
+    return records_.row(position_, &deleted) && deleted;
 }
 
 const QString& RecordTable::cell(int number, int position) const {
     static const QString none;
-    const Page& page = pageOf(number);
-    const int row = number - page.first;
-    if (row < 0 || row >= page.count) {
-        return none;
-    }
-    return page.values[size_t(row * schema_.fields.size() + position - 1)];
+    const QString* row = records_.row(number, nullptr);
+    return row ? row[position - 1] : none;
 }
 
 bool RecordTable::write(const std::function<bool()>& change) {
     // Every change is one statement, which SQLite applies whole or not at all, inside or
     // outside a transaction; on failure only the record list needs reading again.
-    page_ = Page{};
+    records_.forget();
     if (change()) {
         return true;
     }
@@ -181,27 +129,9 @@ void RecordTable::refresh() {
 }
 
 bool RecordTable::loadIds() {
-    page_ = Page{};
-    ids_.clear();
-    sql::Statement s = sql::prepare(db_.get(), "SELECT id FROM records ORDER BY id");
-    if (!s) {
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        ids_.push_back(sqlite3_column_int64(s.get(), 0));
-    }
+    const bool ok = records_.loadIds(db_.get());
     setPosition(position_);
-    return rc == SQLITE_DONE;
-}
-
-bool RecordTable::bindValue(sqlite3_stmt* s, int parameter, int position,
-                            const QVariant& value) const {
-    if (schema_.fields[position - 1].type == FieldType::Flag) {
-        return sqlite3_bind_int(s, parameter, flagOf(value) ? 1 : 0) == SQLITE_OK;
-    }
-    sql::bindText(s, parameter, value.toString());
-    return true;
+    return ok;
 }
 
 bool RecordTable::add(const QVariantList& values) {
@@ -214,12 +144,13 @@ bool RecordTable::add(const QVariantList& values) {
         sqlite3_reset(s);
         sqlite3_bind_int(s, 1, 0);
         for (int k = 1; k <= n; ++k) {
-            bindValue(s, k + 1, k, k <= values.size() ? values[k - 1] : QVariant());
+            sql::bindField(s, k + 1, schema_.fields[k - 1].type,
+                           k <= values.size() ? values[k - 1] : QVariant());
         }
         if (sqlite3_step(s) != SQLITE_DONE) {
             return false;
         }
-        ids_.push_back(sqlite3_last_insert_rowid(db_.get()));
+        records_.append(sqlite3_last_insert_rowid(db_.get()));
         position_ = recordCount();
         return true;
     });
@@ -236,7 +167,7 @@ bool RecordTable::modify(const QVariantList& values) {
         }
     }
     text += " WHERE id = ?" + QByteArray::number(values.size() + 1);
-    const qint64 id = ids_[size_t(position_ - 1)];
+    const qint64 id = records_.id(position_);
     return write([&] {
         sql::Statement s = sql::prepare(db_.get(), text);
         if (!s) {
@@ -244,7 +175,7 @@ bool RecordTable::modify(const QVariantList& values) {
         }
         for (int k = 1; k <= values.size(); ++k) {
             if (values[k - 1].isValid()) {
-                bindValue(s.get(), k, k, values[k - 1]);
+                sql::bindField(s.get(), k, schema_.fields[k - 1].type, values[k - 1]);
             }
         }
         sqlite3_bind_int64(s.get(), int(values.size() + 1), id);
@@ -256,7 +187,7 @@ bool RecordTable::markDeleted() {
     if (!onRecord()) {
         return false;
     }
-    const qint64 id = ids_[size_t(position_ - 1)];
+    const qint64 id = records_.id(position_);
     return write([&] {
         sql::Statement s = sql::prepare(db_.get(), "UPDATE records SET deleted = 1 WHERE id = ?1");
         if (!s) {
@@ -280,7 +211,7 @@ bool RecordTable::clear() {
         if (!sql::exec(db_.get(), "DELETE FROM records")) {
             return false;
         }
-        ids_.clear();
+        records_.clear();
         return true;
     });
     position_ = 1;
@@ -353,10 +284,10 @@ int RecordTable::findKey(const QString& key) {
     }
     sqlite3_reset(s);
     if (schema_.fields[position - 1].type == FieldType::Flag) {
-        if (key != kTrue && key != kFalse) {
+        if (key != sql::flagText(1) && key != sql::flagText(0)) {
             return 0;
         }
-        sqlite3_bind_int(s, 1, key == kTrue ? 1 : 0);
+        sqlite3_bind_int(s, 1, key == sql::flagText(1) ? 1 : 0);
     } else {
         sql::bindText(s, 1, key);
     }
@@ -365,8 +296,7 @@ int RecordTable::findKey(const QString& key) {
     }
     const qint64 id = sqlite3_column_int64(s, 0);
     sqlite3_reset(s);
-    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    return it != ids_.end() && *it == id ? int(it - ids_.begin()) + 1 : 0;
+    return records_.numberOf(id);
 }
 
 int RecordTable::find(const RecordCondition& condition, int from, bool* ok) {
@@ -395,29 +325,6 @@ int RecordTable::find(const RecordCondition& condition, int from, bool* ok) {
     return 0;
 }
 
-bool RecordTable::copyRows(const QString& newPath, const std::vector<int>& numbers,
-                           const RowSource& row, QString* error) {
-    const int n = int(schema_.fields.size());
-    return sql::writeTableFile(
-        newPath, schema_,
-        [&](sqlite3_stmt* insert) {
-            for (const int number : numbers) {
-                bool deleted = false;
-                const QString* values = row(number, &deleted);
-                sqlite3_reset(insert);
-                sqlite3_bind_int(insert, 1, deleted ? 1 : 0);
-                for (int k = 1; k <= n; ++k) {
-                    bindValue(insert, k + 1, k, values[k - 1]);
-                }
-                if (sqlite3_step(insert) != SQLITE_DONE) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        error);
-}
-
 bool RecordTable::copyTo(const QString& newPath, const RecordCondition& condition, int from,
                          QString* error) {
     std::vector<int> numbers;
@@ -429,48 +336,12 @@ bool RecordTable::copyTo(const QString& newPath, const RecordCondition& conditio
         *error = QStringLiteral("condition names a field the table does not have");
         return false;
     }
-    const int n = int(schema_.fields.size());
-    return copyRows(
-        newPath, numbers,
-        [&](int number, bool* deleted) {
-            const Page& page = pageOf(number);
-            const int row = number - page.first;
-            *deleted = page.deleted[size_t(row)];
-            return &page.values[size_t(row * n)];
-        },
-        error);
+    return copyRecords(newPath, schema_, records_, numbers, error);
 }
 
 bool RecordTable::sortTo(const QString& newPath, int fieldPosition, bool ascending,
                          QString* error) {
-    // Read every record once in storage order; writing in sorted order then needs no query.
-    const int n = int(schema_.fields.size());
-    std::vector<QString> values;
-    std::vector<bool> deleted;
-    std::vector<QByteArray> keys;
-    values.reserve(ids_.size() * size_t(n));
-    for (int number = 1; number <= recordCount(); ++number) {
-        const Page& page = pageOf(number);
-        const int row = number - page.first;
-        const auto first = page.values.begin() + row * n;
-        values.insert(values.end(), first, first + n);
-        deleted.push_back(page.deleted[size_t(row)]);
-        keys.push_back(toGbk(values[values.size() - size_t(n) + size_t(fieldPosition - 1)]));
-    }
-    std::vector<int> numbers(ids_.size());
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
-        const QByteArray& ka = keys[size_t(a - 1)];
-        const QByteArray& kb = keys[size_t(b - 1)];
-        return ascending ? ka < kb : kb < ka;
-    });
-    return copyRows(
-        newPath, numbers,
-        [&](int number, bool* isDeleted) {
-            *isDeleted = deleted[size_t(number - 1)];
-            return &values[size_t((number - 1) * n)];
-        },
-        error);
+    return sortRecords(newPath, schema_, records_, fieldPosition, ascending, error);
 }
 
 bool RecordTable::setPassword(const QString& password) {

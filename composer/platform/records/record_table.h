@@ -1,6 +1,6 @@
 #pragma once
-// One open table: its connection, field list, the record numbers in storage order, the current
-// record and a page of records read ahead, so reading in order costs one query per page.
+// One open table: its connection, field list, the records in storage order (RecordPages), the
+// current record, its indexes and the record-level writes.
 
 #include <QMap>
 #include <QStringList>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "composer/platform/records/record_fields.h"
+#include "composer/platform/records/record_pages.h"
 #include "composer/platform/records/record_sqlite.h"
 
 namespace cm {
@@ -22,7 +23,7 @@ public:
     const QString& path() const { return path_; }
     const QList<FieldSpec>& fields() const { return schema_.fields; }
     int fieldPosition(const QString& name) const;
-    int recordCount() const { return int(ids_.size()); }
+    int recordCount() const { return records_.count(); }
     // Takes in what another connection (another program) committed since the last look.
     void refresh();
 
@@ -53,39 +54,24 @@ public:
     bool setPassword(const QString& password);
 
 private:
-    struct Page {
-        int first = 0;  // record number of the first row, 0 when empty
-        int count = 0;
-        std::vector<QString> values;
-        std::vector<bool> deleted;
-    };
-
     RecordTable() = default;
-    const Page& pageOf(int number) const;
     const QString& cell(int number, int position) const;
     bool write(const std::function<bool()>& change);
     bool loadIds();
-    bool bindValue(sqlite3_stmt* s, int parameter, int position, const QVariant& value) const;
-    // The field values of a record (fieldCount of them) and its deleted mark.
-    using RowSource = std::function<const QString*(int number, bool* deleted)>;
-    bool copyRows(const QString& newPath, const std::vector<int>& numbers, const RowSource& row,
-                  QString* error);
 
     QString path_;
     sql::Connection db_;
     sql::Schema schema_;
-    std::vector<qint64> ids_;  // storage order: ids ascend
+    RecordPages records_;
     int position_ = 0;
     QMap<QString, int> indexes_;  // index name -> field position
     QString index_;
     bool inTransaction_ = false;
-    sql::Statement pageQuery_;
     sql::Statement insert_;
     sql::Statement dataVersion_;
     qint64 seenVersion_ = -1;
     sql::Statement findQuery_;  // on the field at findPosition_
     int findPosition_ = 0;
-    mutable Page page_;
 };
 
 }  // namespace cm

@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "composer/platform/files/atomic_file.h"
 
 // Resources of a static library are registered only when something asks for them.
 static void registerCarriedAssets() { Q_INIT_RESOURCE(assets); }
@@ -49,9 +50,7 @@ DigitFontSetup setUpDigitFont(const QString& runFolder, const QStringList& fontF
     const QString path = QDir(runFolder).filePath(kDigitFontFileName);
     if (!QFileInfo::exists(path)) {
         const QByteArray bytes = carriedDigitFont(resource);
-        QSaveFile file(path);
-        setup.written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                        file.write(bytes) == bytes.size() && file.commit();
+        setup.written = !bytes.isEmpty() && writeFileAtomically(path, bytes);
     }
     if (fontFileInFolders(fontFolders) || !QFileInfo::exists(path)) {
         return setup;

@@ -297,7 +297,9 @@ bool printReport(const ReportGrid& grid, PrinterSurface& printer, int* pagesPrin
             return false;
         }
     }
-    printer.endPrint();
+    if (!printer.endPrint()) {
+        return false;
+    }
     if (pagesPrinted) {
         *pagesPrinted = pages;
     }

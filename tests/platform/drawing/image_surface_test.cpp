@@ -370,13 +370,13 @@ TEST(ImageSurface, DefaultAttributes) {
     const ImageSurface s(1, 1, 96);
     const DrawAttributes& a = s.attributes();
     EXPECT_EQ(a.penKind, PenKind::Solid);
-    EXPECT_EQ(a.drawMode, kCopyDrawMode);
+    EXPECT_EQ(a.drawMode, 12);  // copy the pen
     EXPECT_EQ(a.penWidth, 0);
-    EXPECT_EQ(a.penColour, kBlack);
+    EXPECT_EQ(a.penColour, 0x000000u);
     EXPECT_EQ(a.fillKind, FillKind::Solid);
-    EXPECT_EQ(a.fillColour, kWhite);
-    EXPECT_EQ(a.textColour, kBlack);
-    EXPECT_EQ(a.textBackground, kNoColour);
+    EXPECT_EQ(a.fillColour, 0xFFFFFFu);
+    EXPECT_EQ(a.textColour, 0x000000u);
+    EXPECT_EQ(a.textBackground, 0xFF000000u);  // transparent
     EXPECT_EQ(a.font.name, QStringLiteral("宋体"));
     EXPECT_EQ(a.font.sizePt, 9);
     EXPECT_EQ(a.font.angleTenths, 0);

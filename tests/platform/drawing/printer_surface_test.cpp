@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 
@@ -12,6 +14,11 @@ namespace cm {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct PaperCase {
     int widthTenthMm;
@@ -89,6 +96,38 @@ TEST(PrinterSurface, CancelledJobLeavesNoFile) {
     EXPECT_FALSE(printer.jobCancelled());  // a new job starts clean
     printer.endPrint();
     EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+// Only the earlier file and the finished one ever stand in the folder: the job writes aside.
+TEST(PrinterSurface, AnEarlierPdfStaysWholeUntilTheJobEnds) {
+    struct Case {
+        const char* what;
+        bool finish;
+    };
+    for (const Case c : {Case{"dropped", false}, Case{"ended", true}}) {
+        TempRunFolder folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QByteArray earlier("an earlier PDF the user keeps");
+        {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        PrinterSurface printer(pdf);
+        ASSERT_TRUE(printer.startPrint(2100, 2970, PageOrientation::Portrait));
+        printer.fillRect(0, 0, 1000, 1000);
+        EXPECT_EQ(readAll(pdf), earlier) << c.what << ": untouched while the job runs";
+        if (c.finish) {
+            EXPECT_TRUE(printer.endPrint());
+            EXPECT_TRUE(readAll(pdf).startsWith("%PDF")) << c.what;
+        } else {
+            printer.cancelPrint();
+            EXPECT_EQ(readAll(pdf), earlier) << c.what;
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("sheet.pdf")})
+            << c.what;
+    }
 }
 
 TEST(PrinterSurface, ATooSmallPaperStartsNoJob) {

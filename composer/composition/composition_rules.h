@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "composer/composition/check_digit_text.h"
 #include "composer/platform/system/digit_font.h"
-#include "composer/rendering/check_digit_text.h"
 
 namespace cm {
 

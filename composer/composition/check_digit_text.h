@@ -3,9 +3,11 @@
 
 #include <QString>
 
+#include "composer/symbology/barcode_kind.h"
+
 namespace cm {
 
 // One digit when the typed text has exactly the kind's number of digits, else empty.
-QString checkDigitCaption(int kind, const QString& typed);
+QString checkDigitCaption(BarcodeKind kind, const QString& typed);
 
 }  // namespace cm

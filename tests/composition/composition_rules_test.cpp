@@ -1,4 +1,4 @@
-#include "composer/shell/composition_rules.h"
+#include "composer/composition/composition_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace cm {
 namespace {
 
 struct CheckDigitCase {
-    int kind;
+    BarcodeKind kind;
     const char* typed;
     const char* caption;
 };
@@ -21,14 +21,18 @@ TEST_P(CheckDigitCaptionTest, ShowsTheDigitOnlyForTheFullCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CheckDigitCaptionTest,
-    testing::Values(CheckDigitCase{0, "690123456789", "2"}, CheckDigitCase{0, "69012345678", ""},
-                    CheckDigitCase{0, "", ""}, CheckDigitCase{1, "6901234", "1"},
-                    CheckDigitCase{1, "690123456789", ""}, CheckDigitCase{2, "03600029145", "2"},
-                    CheckDigitCase{3, "123456", "5"}, CheckDigitCase{3, "12345", ""},
-                    CheckDigitCase{0, "000000000000", "0"},
+    testing::Values(CheckDigitCase{BarcodeKind::Ean13, "690123456789", "2"},
+                    CheckDigitCase{BarcodeKind::Ean13, "69012345678", ""},
+                    CheckDigitCase{BarcodeKind::Ean13, "", ""},
+                    CheckDigitCase{BarcodeKind::Ean8, "6901234", "1"},
+                    CheckDigitCase{BarcodeKind::Ean8, "690123456789", ""},
+                    CheckDigitCase{BarcodeKind::UpcA, "03600029145", "2"},
+                    CheckDigitCase{BarcodeKind::UpcE, "123456", "5"},
+                    CheckDigitCase{BarcodeKind::UpcE, "12345", ""},
+                    CheckDigitCase{BarcodeKind::Ean13, "000000000000", "0"},
                     // A character that is no digit counts as one 0 in its own place.
-                    CheckDigitCase{0, "6中0123456789", "9"},
-                    CheckDigitCase{0, "6x0123456789", "9"}));
+                    CheckDigitCase{BarcodeKind::Ean13, "6中0123456789", "9"},
+                    CheckDigitCase{BarcodeKind::Ean13, "6x0123456789", "9"}));
 
 struct HeightTextCase {
     int magnification;

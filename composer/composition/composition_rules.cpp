@@ -1,4 +1,4 @@
-#include "composer/shell/composition_rules.h"
+#include "composer/composition/composition_rules.h"
 
 #include "composer/platform/text/text_numbers.h"
 #include "composer/rendering/magnification.h"

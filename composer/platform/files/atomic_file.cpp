@@ -1,0 +1,153 @@
+#include "composer/platform/files/atomic_file.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace cm {
+
+namespace {
+
+std::filesystem::path nativePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool syncToDisk(QFile& file) {
+    if (!file.flush()) {
+        return false;
+    }
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const QString& from, const QString& to, QString* error) {
+    // std::filesystem::rename replaces the target in one step on POSIX and on Windows
+    // (MoveFileEx with MOVEFILE_REPLACE_EXISTING); QFile::rename refuses an existing target.
+    std::error_code code;
+    std::filesystem::rename(nativePath(from), nativePath(to), code);
+    if (code && error) {
+        *error = QString::fromStdString(code.message());
+    }
+    return !code;
+}
+
+AtomicFile::AtomicFile(const QString& target, Sync sync)
+    : target_(QFileInfo(target).absoluteFilePath()), sync_(sync) {}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::fail(const QString& reason) {
+    failed_ = true;
+    if (error_.isEmpty()) {
+        error_ = reason;
+    }
+    return false;
+}
+
+bool AtomicFile::open() {
+    const QFileInfo target(target_);
+    auto temporary =
+        std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") +
+                                         target.fileName() + QStringLiteral(".XXXXXX"));
+    temporary->setAutoRemove(false);
+    if (!temporary->open()) {
+        return fail(temporary->errorString());
+    }
+    // A temporary file is private to its owner; the finished file is an ordinary one, or keeps
+    // the rights of the file it replaces.
+    temporary->setPermissions(target.exists()
+                                  ? target.permissions()
+                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    asidePath_ = temporary->fileName();
+    file_ = std::move(temporary);
+    return true;
+}
+
+bool AtomicFile::write(const QByteArray& bytes) {
+    if (failed_) {
+        return false;
+    }
+    if (!file_ && !open()) {
+        return false;
+    }
+    if (!file_->isOpen() || file_->write(bytes) != bytes.size()) {
+        return fail(file_->errorString());
+    }
+    return true;
+}
+
+QString AtomicFile::asidePath() {
+    if (!file_ && !open()) {
+        return {};
+    }
+    if (file_->isOpen()) {
+        file_->close();
+    }
+    return asidePath_;
+}
+
+bool AtomicFile::commit(bool allowEmpty) {
+    if (committed_) {
+        return true;
+    }
+    if (failed_ || (!file_ && !open())) {
+        return false;
+    }
+    if (!file_->isOpen() && !file_->open(QIODevice::ReadWrite)) {
+        return fail(file_->errorString());
+    }
+    if (!allowEmpty && file_->size() == 0) {
+        return fail(QStringLiteral("nothing was written"));
+    }
+    const bool flushed = sync_ == Sync::ToDisk ? syncToDisk(*file_) : file_->flush();
+    file_->close();
+    if (!flushed) {
+        return fail(file_->errorString());
+    }
+    QString error;
+    if (!replaceFileAtomically(asidePath_, target_, &error)) {
+        return fail(error);
+    }
+    committed_ = true;
+    file_.reset();
+    return true;
+}
+
+void AtomicFile::discard() {
+    if (committed_ || !file_) {
+        return;
+    }
+    file_->close();
+    QFile::remove(asidePath_);
+    file_.reset();
+    failed_ = true;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                         AtomicFile::Sync sync) {
+    AtomicFile file(path, sync);
+    const bool ok = file.write(bytes) && file.commit(true);
+    if (!ok && error) {
+        *error = file.errorString();
+    }
+    return ok;
+}
+
+}  // namespace cm
