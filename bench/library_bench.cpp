@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
 #include <random>
 
 #include "composer/batch/code_list.h"
@@ -214,12 +215,13 @@ void BM_OpenLibraryWindow(benchmark::State& state) {
     const QString runFolder = QFileInfo(library().folder.path()).path();
     WindowPorts ports(runFolder);
     for (auto _ : state) {
-        LibraryWindow window(ports.services, ports.db, ports.composer);
-        if (!window.openLibrary() || window.listModel().rowCount() != kRecords) {
+        auto window = std::make_unique<LibraryWindow>(ports.services, ports.db, ports.composer);
+        if (!window->openLibrary() || window->listModel().rowCount() != kRecords) {
             state.SkipWithError("the list does not hold every record");
         }
         state.PauseTiming();
-        window.close();
+        window->close();
+        window.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -2,8 +2,8 @@
 
 #include "composer/batch/code_list.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/text/date_text.h"
 #include "composer/platform/records/record_database.h"
+#include "composer/platform/text/date_text.h"
 
 namespace cm {
 

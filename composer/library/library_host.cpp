@@ -10,9 +10,9 @@
 #include "composer/library/library_window.h"
 #include "composer/library/password_store.h"
 #include "composer/library/product_store.h"
-#include "composer/platform/ui/dialogs.h"
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/ui/dialogs.h"
 
 namespace cm {
 

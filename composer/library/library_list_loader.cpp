@@ -19,20 +19,18 @@ EventPump timedPump(EventPump::Runner runner, qint64 intervalMs) {
 int loadRecordRows(RecordDatabase& db, LibraryListModel& model,
                    const std::function<void(int loaded)>& tick, qint64 intervalMs) {
     model.clear();
-    std::vector<QStringList> pending;
-    int loaded = 0;
-    const auto flush = [&] {
-        model.appendRows(std::move(pending));
-        pending.clear();
-        tick(loaded);
-    };
-    EventPump pump = timedPump(flush, intervalMs);
+    // The rows reach the list in one insertion at the end: the view then lays out its rows
+    // once, where blocks appended while loading cost a relayout each.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(qMax(db.recordCount(), 0)));
+    EventPump pump = timedPump([&] { tick(int(rows.size())); }, intervalMs);
     for (bool on = db.firstRecord(); on; on = db.skipRecord()) {
-        pending.push_back(recordRow(db));
-        ++loaded;
+        rows.push_back(recordRow(db));
         pump.letEventsRun();
     }
-    flush();
+    const int loaded = int(rows.size());
+    model.appendRows(std::move(rows));
+    tick(loaded);
     return loaded;
 }
 

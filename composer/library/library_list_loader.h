@@ -15,9 +15,9 @@ class RecordDatabase;
 EventPump timedPump(EventPump::Runner runner, qint64 intervalMs = EventPump::kDefaultIntervalMs);
 
 // Empties the list and appends the row of every record of the current table from the first to
-// the last. Rows reach the model in blocks: whenever `intervalMs` has passed, the rows read so
-// far are appended and `tick` runs with their count (it shows progress and lets events run).
-// The last tick always reports the whole count. Returns the number of rows.
+// the last. Whenever `intervalMs` has passed, `tick` runs with the count read so far (it shows
+// progress and lets events run); the last tick, with the rows in the list, reports the whole
+// count. Returns the number of rows.
 int loadRecordRows(RecordDatabase& db, LibraryListModel& model,
                    const std::function<void(int loaded)>& tick,
                    qint64 intervalMs = EventPump::kDefaultIntervalMs);

@@ -69,6 +69,8 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
     setObjectName(QStringLiteral("LibraryWindow"));
     setWindowTitle(QStringLiteral("条码库管理"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/pictures/app.png")));
+    // The form's face at its size: a 13-digit code and a date text fit their columns whole.
+    setFont(QFont(QStringLiteral("宋体"), 9));
 
     model_ = new LibraryListModel(this);
     view_ = new LibraryListView(*model_, this);

@@ -9,9 +9,9 @@
 
 #include "composer/library/data_folder.h"
 #include "composer/library/password_store.h"
-#include "composer/platform/ui/dialogs.h"
-#include "composer/platform/text/gbk_text.h"
 #include "composer/platform/system/services.h"
+#include "composer/platform/text/gbk_text.h"
+#include "composer/platform/ui/dialogs.h"
 
 namespace cm {
 
