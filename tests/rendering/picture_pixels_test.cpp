@@ -185,7 +185,8 @@ TEST(PicturePixels, TheBottomTextNeverTouchesTheDigits) {
             const double x = p.layout.moduleWidth;
             const double g = p.layout.box.left + kBoxLeftModules[kind] * x;
             const int from = static_cast<int>(pictureX(p, g + 4 * x, 600));
-            const int to = static_cast<int>(pictureX(p, g + (kind == kEan8 ? 30 : 44) * x, 600));
+            const int to = static_cast<int>(
+                pictureX(p, g + (kind == kindIndex(BarcodeKind::Ean8) ? 30 : 44) * x, 600));
             const int barBottom = static_cast<int>(
                 std::ceil(pictureY(p, p.layout.box.top + 5 * x + p.layout.barHeight, 600)));
             int runs = 0;
