@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "tests/support/quiet_services.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/batch_records.h"
 #include "composer/library/composer_port.h"
@@ -184,17 +185,6 @@ public:
     void closePrintWindow() override {}
     QWidget window;
     CodeList list;
-};
-
-class NoLauncher final : public Launcher {
-public:
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    bool openDocument(const QString&) override { return false; }
-};
-
-class NoPrinters final : public PrinterDirectory {
-public:
-    QString defaultPrinterName() const override { return {}; }
 };
 
 struct WindowPorts {

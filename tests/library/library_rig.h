@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/quiet_services.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/composer_port.h"
 #include "composer/library/library_host.h"
@@ -25,17 +26,6 @@ namespace cm::test {
 class FixedDay final : public Clock {
 public:
     QDate today() const override { return {2011, 3, 7}; }
-};
-
-class NoLauncher final : public Launcher {
-public:
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    bool openDocument(const QString&) override { return false; }
-};
-
-class NoPrinters final : public PrinterDirectory {
-public:
-    QString defaultPrinterName() const override { return {}; }
 };
 
 // The main window as the library sees it.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "tests/support/quiet_services.h"
 #include "composer/platform/system/services.h"
 #include "composer/platform/system/settings_store.h"
 #include "composer/reports/report_settings_window.h"
@@ -18,17 +19,6 @@ namespace cm::test {
 class MarchSeventh final : public Clock {
 public:
     QDate today() const override { return QDate(2011, 3, 7); }
-};
-
-class NoLauncher final : public Launcher {
-public:
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    bool openDocument(const QString&) override { return false; }
-};
-
-class NoPrinters final : public PrinterDirectory {
-public:
-    QString defaultPrinterName() const override { return {}; }
 };
 
 struct SettingsRig {
