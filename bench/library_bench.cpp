@@ -12,7 +12,6 @@
 #include <memory>
 #include <random>
 
-#include "tests/support/quiet_services.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/batch_records.h"
 #include "composer/library/composer_port.h"
@@ -24,6 +23,7 @@
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
 #include "composer/platform/ui/unattended_dialogs.h"
+#include "tests/support/quiet_services.h"
 
 namespace cm {
 namespace {
@@ -179,9 +179,9 @@ public:
     QString typedDigits() const override { return {}; }
     QString composedCode() const override { return {}; }
     bool composedCodeComplete() const override { return false; }
-    int composedKind() const override { return 0; }
+    BarcodeKind composedKind() const override { return BarcodeKind::Ean13; }
     CodeList& batchList() override { return list; }
-    void printCode(int, const QString&, QWidget*) override {}
+    void printCode(BarcodeKind, const QString&, QWidget*) override {}
     void closePrintWindow() override {}
     QWidget window;
     CodeList list;

@@ -1,10 +1,11 @@
 # One static library per folder of the composer, made from whatever sources the folder holds,
 # so adding a file never means editing a build script. A folder's windows (files named
-# *_window, *_panel, *_dialog or *_box, and their *_ui builders) go into a second library, <name>_windows, so that what
-# needs only the logic (the command line, benchmarks) links no window code. WHOLE keeps a folder
-# that is all windows (the shell) in one library.
+# *_window, *_panel, *_dialog or *_box, and their *_ui builders) go into a second library,
+# <name>_windows, so that what needs only the logic (the command line, benchmarks) links no window code. Widgets that are
+# parts of a window (*_form, *_view) and the hosts that open a folder's windows for the main
+# window (*_host) go there too. WHOLE keeps a folder that is all windows (the shell) in one library.
 set(CODEMAKER_WARNINGS -Wall -Wextra -Wpedantic)
-set(CODEMAKER_WINDOW_FILES ".*_(window|panel|dialog|box)(_ui)?\\.(cpp|h)$")
+set(CODEMAKER_WINDOW_FILES ".*_(window|panel|dialog|box|form|view|host)(_ui)?\\.(cpp|h)$")
 
 function(codemaker_static name sources deps)
   add_library(${name} STATIC ${sources})

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "composer/symbology/barcode_kind.h"
+
 class QWidget;
 
 namespace cm {
@@ -23,11 +25,11 @@ public:
     virtual QString composedCode() const = 0;
     virtual bool composedCodeComplete() const = 0;
     // The item of "条码类型组合框1".
-    virtual int composedKind() const = 0;
+    virtual BarcodeKind composedKind() const = 0;
     virtual CodeList& batchList() = 0;
     // Shows the code (kind, digits without the check digit) in the main window, draws it and
     // opens the label print window on it, over the given window.
-    virtual void printCode(int kind, const QString& digits, QWidget* over) = 0;
+    virtual void printCode(BarcodeKind kind, const QString& digits, QWidget* over) = 0;
     virtual void closePrintWindow() = 0;
 };
 

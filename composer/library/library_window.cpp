@@ -18,7 +18,7 @@
 #include "composer/library/library_list_model.h"
 #include "composer/library/library_list_view.h"
 #include "composer/library/library_texts.h"
-#include "composer/library/library_tools.h"
+#include "composer/library/library_tool_panel.h"
 #include "composer/library/load_progress_window.h"
 #include "composer/library/password_panel.h"
 #include "composer/library/picture_folder.h"
@@ -117,7 +117,7 @@ LibraryWindow::LibraryWindow(Services& services, RecordDatabase& db, ComposerPor
         listWidth += column.width;
     }
     resize(listWidth + 40, 720);
-    new LibraryTools(*this);
+    new LibraryToolPanel(*this);
 }
 
 LibraryWindow::~LibraryWindow() = default;
@@ -250,8 +250,8 @@ void LibraryWindow::chooseRow(int row) {
     }
 }
 
-void LibraryWindow::showComposedCode(const QString& code, int kind) {
-    form_->chooseKind(kind);
+void LibraryWindow::showComposedCode(const QString& code, BarcodeKind kind) {
+    form_->chooseKind(kindIndex(kind));
     form_->setCode(code);
 }
 
@@ -399,7 +399,7 @@ void LibraryWindow::printCode() {
         return;
     }
     printUsed_ = true;
-    composer_.printCode(kindIndex(*kind), code.left(code.size() - 1), this);
+    composer_.printCode(*kind, code.left(code.size() - 1), this);
 }
 
 void LibraryWindow::clearLibrary() {

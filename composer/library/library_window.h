@@ -16,6 +16,7 @@
 
 #include "composer/library/data_folder.h"
 #include "composer/library/load_progress_window.h"
+#include "composer/symbology/barcode_kind.h"
 
 class QLabel;
 class QMenu;
@@ -57,7 +58,7 @@ public:
     void loadRecordIntoForm();
 
     // The composed code of the main window into the form (nothing stored).
-    void showComposedCode(const QString& code, int kind);
+    void showComposedCode(const QString& code, BarcodeKind kind);
     // The checked rows of the batch list as records, in one transaction.
     void addBatchRows(CodeList& list);
 

@@ -12,7 +12,7 @@
 #include "composer/batch/code_check.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/library_host.h"
-#include "composer/library/query_launcher.h"
+#include "composer/library/query_host.h"
 #include "composer/platform/files/atomic_file.h"
 #include "composer/platform/ui/dialogs.h"
 #include "composer/printing/print_job.h"
@@ -53,9 +53,9 @@ MainWindow::MainWindow(Services& services, RandomSource& random, QWidget* parent
     library_ = std::make_unique<LibraryHost>(services_, *this);
     connect(findChild<QPushButton*>(QStringLiteral("超级按钮7")), &QPushButton::clicked,
             library_.get(), &LibraryHost::manageLibrary);
-    query_ = new QueryLauncher(services_, *library_, this, this);
+    query_ = new QueryHost(services_, *library_, this, this);
     connect(findChild<QPushButton*>(QStringLiteral("超级按钮10")), &QPushButton::clicked, query_,
-            &QueryLauncher::openQuery);
+            &QueryHost::openQuery);
     connect(panel_, &CompositionPanel::addToLibraryRequested, library_.get(),
             &LibraryHost::addComposedCode);
     connect(batch_, &BatchPanel::addToLibraryRequested, library_.get(), &LibraryHost::addBatch);
@@ -258,12 +258,12 @@ QString MainWindow::composedCode() const { return panel_->composedCode(); }
 
 bool MainWindow::composedCodeComplete() const { return !panel_->style().checkDigit.isEmpty(); }
 
-int MainWindow::composedKind() const { return kindIndex(panel_->style().kind); }
+BarcodeKind MainWindow::composedKind() const { return panel_->style().kind; }
 
 CodeList& MainWindow::batchList() { return batch_->codeList(); }
 
-void MainWindow::printCode(int kind, const QString& digits, QWidget* over) {
-    panel_->selectKind(kindAt(kind).value_or(BarcodeKind::Ean13), true);
+void MainWindow::printCode(BarcodeKind kind, const QString& digits, QWidget* over) {
+    panel_->selectKind(kind, true);
     panel_->setDigits(digits);
     drawSymbolPreview();
     printSingleOver(over);

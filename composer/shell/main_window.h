@@ -19,7 +19,7 @@ namespace cm {
 class BatchPanel;
 class CompositionPanel;
 class LibraryHost;
-class QueryLauncher;
+class QueryHost;
 class PanelStatusBar;
 class RandomSource;
 class SymbolView;
@@ -39,7 +39,7 @@ public:
     // The library windows: "条码库管理" and the two "加入条码库" buttons go there.
     LibraryHost& library() { return *library_; }
     // "查询条码库".
-    QueryLauncher& query() { return *query_; }
+    QueryHost& query() { return *query_; }
 
     // Start-up steps that follow the splash.
     void fillFontLists(const QStringList& families);
@@ -56,9 +56,9 @@ public:
     QString typedDigits() const override;
     QString composedCode() const override;
     bool composedCodeComplete() const override;
-    int composedKind() const override;
+    BarcodeKind composedKind() const override;
     CodeList& batchList() override;
-    void printCode(int kind, const QString& digits, QWidget* over) override;
+    void printCode(BarcodeKind kind, const QString& digits, QWidget* over) override;
     void closePrintWindow() override { printWindow_.closeOpenWindow(); }
 
     // Where print jobs go; the system's default printer unless replaced.
@@ -98,7 +98,7 @@ private:
     BatchPanel* batch_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     std::unique_ptr<LibraryHost> library_;
-    QueryLauncher* query_ = nullptr;
+    QueryHost* query_ = nullptr;
 };
 
 }  // namespace cm

@@ -6,7 +6,7 @@
 #include "composer/library/product_store.h"
 #include "composer/platform/records/record_database.h"
 #include "tests/cli/cli_in_process.h"
-#include "tests/library/map_settings.h"
+#include "tests/support/map_settings.h"
 
 namespace cm {
 namespace {

@@ -136,7 +136,7 @@ TEST_F(LibraryBatchTest, WithTheLibraryOpenBatchDoesNothingAndSingleFillsTheForm
     batch({"6901234567892"});
     host_.addBatch();
     EXPECT_EQ(rig_.storedCount(), 0);
-    rig_.composer.kind = 1;
+    rig_.composer.kind = BarcodeKind::Ean8;
     rig_.composer.digits = "6901234";
     rig_.composer.checkDigit = "1";
     host_.addComposedCode();

@@ -11,7 +11,7 @@
 #include "composer/library/product_store.h"
 #include "composer/library/provisioning.h"
 #include "composer/platform/records/record_database.h"
-#include "tests/library/map_settings.h"
+#include "tests/support/map_settings.h"
 
 namespace cm {
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/quiet_services.h"
 #include "composer/batch/code_list.h"
 #include "composer/library/composer_port.h"
 #include "composer/library/library_host.h"
@@ -17,7 +16,8 @@
 #include "composer/library/provisioning.h"
 #include "composer/platform/records/record_database.h"
 #include "composer/platform/system/services.h"
-#include "tests/library/map_settings.h"
+#include "tests/support/map_settings.h"
+#include "tests/support/quiet_services.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_run_folder.h"
 
@@ -32,22 +32,22 @@ public:
 class FakeComposer final : public ComposerPort {
 public:
     struct Print {
-        int kind;
+        BarcodeKind kind;
         QString digits;
     };
     QWidget* composerWindow() override { return &window; }
     QString typedDigits() const override { return digits; }
     QString composedCode() const override { return digits + checkDigit; }
     bool composedCodeComplete() const override { return !checkDigit.isEmpty(); }
-    int composedKind() const override { return kind; }
+    BarcodeKind composedKind() const override { return kind; }
     CodeList& batchList() override { return list; }
-    void printCode(int k, const QString& d, QWidget*) override { prints.push_back({k, d}); }
+    void printCode(BarcodeKind k, const QString& d, QWidget*) override { prints.push_back({k, d}); }
     void closePrintWindow() override { ++printWindowCloses; }
 
     QWidget window;
     QString digits;
     QString checkDigit;
-    int kind = 0;
+    BarcodeKind kind = BarcodeKind::Ean13;
     CodeList list;
     std::vector<Print> prints;
     int printWindowCloses = 0;

@@ -439,7 +439,7 @@ TEST_F(LibraryWindowTest, PrintCodeGoesToTheMainWindowWithoutTheCheckDigit) {
     typeCode("69012341");
     click("打印5");
     ASSERT_EQ(rig_.composer.prints.size(), 1u);
-    EXPECT_EQ(rig_.composer.prints[0].kind, 1);
+    EXPECT_EQ(rig_.composer.prints[0].kind, BarcodeKind::Ean8);
     EXPECT_EQ(rig_.composer.prints[0].digits, "6901234");
     window_->close();
     EXPECT_EQ(rig_.composer.printWindowCloses, 1);

@@ -8,7 +8,7 @@
 
 #include "composer/library/provisioning.h"
 #include "composer/platform/records/record_database.h"
-#include "tests/library/map_settings.h"
+#include "tests/support/map_settings.h"
 
 namespace cm {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <QImage>
 
-#include "composer/rendering/framed_symbol.h"
-#include "tests/library/map_settings.h"
-#include "tests/support/scripted_dialogs.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/rendering/framed_symbol.h"
+#include "tests/support/map_settings.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace cm {
 namespace {
@@ -115,9 +115,15 @@ TEST(SymbolPreview, TheBoardFollowsTheVisiblePreview) {
 // A hand-edited resolution is held to what a picture can be drawn at.
 TEST(SymbolPreview, ThePictureResolutionSettingIsHeldTo50To1200) {
     const std::pair<QVariant, double> cases[] = {
-        {QVariant(), 600},      {QStringLiteral("300"), 300}, {QStringLiteral("30"), 50},
-        {QStringLiteral("5000"), 1200}, {QStringLiteral("-1"), 50},  {QStringLiteral("abc"), 600},
-        {QStringLiteral("nan"), 600},   {QStringLiteral("inf"), 600}, {1e300, 1200},
+        {QVariant(), 600},
+        {QStringLiteral("300"), 300},
+        {QStringLiteral("30"), 50},
+        {QStringLiteral("5000"), 1200},
+        {QStringLiteral("-1"), 50},
+        {QStringLiteral("abc"), 600},
+        {QStringLiteral("nan"), 600},
+        {QStringLiteral("inf"), 600},
+        {1e300, 1200},
     };
     for (const auto& [stored, dpi] : cases) {
         MapSettings settings;

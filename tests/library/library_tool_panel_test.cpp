@@ -1,4 +1,4 @@
-#include "composer/library/library_tools.h"
+#include "composer/library/library_tool_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "composer/library/library_list_model.h"
 #include "composer/library/library_list_view.h"
 #include "composer/library/library_texts.h"
-#include "composer/library/query_launcher.h"
+#include "composer/library/query_host.h"
 #include "composer/library/sort_window.h"
 #include "tests/library/library_rig.h"
 
@@ -28,7 +28,7 @@ ProductRecord named(const QString& code, const QString& name, const QString& qua
     return r;
 }
 
-class LibraryToolsTest : public ::testing::Test {
+class LibraryToolPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.seed({named("6901234567892", "abc", "9"), named("6901234567885", "ABC", "10", ""),
@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<LibraryWindow> window;
 };
 
-TEST_F(LibraryToolsTest, EveryToolHasItsNameAndCaption) {
+TEST_F(LibraryToolPanelTest, EveryToolHasItsNameAndCaption) {
     const std::pair<const char*, const char*> buttons[] = {
         {"产品编号查询", "查找"}, {"产品名称查询", "查找"},
         {"产品产地查询", "查找"}, {"等级查询", "查找"},
@@ -74,7 +74,7 @@ TEST_F(LibraryToolsTest, EveryToolHasItsNameAndCaption) {
     EXPECT_FALSE(control<QCheckBox>("模糊查找")->isChecked());
 }
 
-TEST_F(LibraryToolsTest, AFuzzyNameSearchListsTheFoundRecords) {
+TEST_F(LibraryToolPanelTest, AFuzzyNameSearchListsTheFoundRecords) {
     type("产品名称", "  abc ");
     control<QCheckBox>("模糊查找")->setChecked(true);
     click("产品名称查询");
@@ -85,7 +85,7 @@ TEST_F(LibraryToolsTest, AFuzzyNameSearchListsTheFoundRecords) {
     EXPECT_TRUE(rig.dialogs.messages().empty());
 }
 
-TEST_F(LibraryToolsTest, RecordsWithoutPriceAndASearchThatFindsNothing) {
+TEST_F(LibraryToolPanelTest, RecordsWithoutPriceAndASearchThatFindsNothing) {
     click("没价格查询");
     EXPECT_EQ(listCodes(), QStringList({"6901234567885"}));
     type("数量", "99");
@@ -95,7 +95,7 @@ TEST_F(LibraryToolsTest, RecordsWithoutPriceAndASearchThatFindsNothing) {
     EXPECT_EQ(listCodes(), QStringList({"6901234567885"}));  // the list stays
 }
 
-TEST_F(LibraryToolsTest, CodeSearchOnSearchResultsLoadsTheRightRecordAndSelectsNoOtherRow) {
+TEST_F(LibraryToolPanelTest, CodeSearchOnSearchResultsLoadsTheRightRecordAndSelectsNoOtherRow) {
     click("没价格查询");
     window->listView().selectRow(0);
     type("条码号码", "12345670");
@@ -109,7 +109,7 @@ TEST_F(LibraryToolsTest, CodeSearchOnSearchResultsLoadsTheRightRecordAndSelectsN
     EXPECT_TRUE(rig.dialogs.messages().empty());
 }
 
-TEST_F(LibraryToolsTest, CodeNotStoredWarnsAndKeepsListAndForm) {
+TEST_F(LibraryToolPanelTest, CodeNotStoredWarnsAndKeepsListAndForm) {
     type("条码号码", "6901234567892");
     click("号码查询");
     type("条码号码", "6900000000000");
@@ -120,7 +120,7 @@ TEST_F(LibraryToolsTest, CodeNotStoredWarnsAndKeepsListAndForm) {
     EXPECT_EQ(listCodes().size(), 3);
 }
 
-TEST_F(LibraryToolsTest, BackupNamesTheArchiveAfterTheDayAndReopensTheTable) {
+TEST_F(LibraryToolPanelTest, BackupNamesTheArchiveAfterTheDayAndReopensTheTable) {
     const QString folder = rig.run.makeFolder("backups");
     rig.dialogs.queue(folder);
     click("按钮3");
@@ -135,7 +135,7 @@ TEST_F(LibraryToolsTest, BackupNamesTheArchiveAfterTheDayAndReopensTheTable) {
     EXPECT_FALSE(window->progressWindow().isVisible());
 }
 
-TEST_F(LibraryToolsTest, AFailedBackupKeepsTheOldTextAndAddsTheTrueCause) {
+TEST_F(LibraryToolPanelTest, AFailedBackupKeepsTheOldTextAndAddsTheTrueCause) {
     rig.dialogs.queue(rig.run.filePath("no such folder"));
     click("按钮3");
     ASSERT_EQ(rig.dialogs.messages().size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(LibraryToolsTest, AFailedBackupKeepsTheOldTextAndAddsTheTrueCause) {
     EXPECT_TRUE(rig.db.isOpen(kProductAlias));
 }
 
-TEST_F(LibraryToolsTest, RestoreBringsBackTheArchiveAndRefillsTheList) {
+TEST_F(LibraryToolPanelTest, RestoreBringsBackTheArchiveAndRefillsTheList) {
     const QString archive = rig.run.filePath("saved.Ebak");
     ASSERT_TRUE(zipFolder(rig.folder.path(), archive, {}, nullptr));
     rig.seed({named("96385074", "later")});
@@ -164,7 +164,7 @@ TEST_F(LibraryToolsTest, RestoreBringsBackTheArchiveAndRefillsTheList) {
     EXPECT_TRUE(QFile::exists(rig.folder.pictures() + "/96385074.png"));
 }
 
-TEST_F(LibraryToolsTest, ADamagedArchiveIsRefusedAndTheListComesBackAsItWas) {
+TEST_F(LibraryToolPanelTest, ADamagedArchiveIsRefusedAndTheListComesBackAsItWas) {
     ASSERT_TRUE(rig.run.writeFile("bad.Ebak", "PK\x03\x04 not really"));
     rig.dialogs.queue(rig.run.filePath("bad.Ebak"));
     click("按钮4");
@@ -174,7 +174,7 @@ TEST_F(LibraryToolsTest, ADamagedArchiveIsRefusedAndTheListComesBackAsItWas) {
     EXPECT_EQ(rig.storedCount(), 3);
 }
 
-TEST_F(LibraryToolsTest, SortingByQuantityOrdersTheTextsAndRefillsTheList) {
+TEST_F(LibraryToolPanelTest, SortingByQuantityOrdersTheTextsAndRefillsTheList) {
     click("按钮5");
     auto* sort = window->findChild<SortWindow*>();
     ASSERT_NE(sort, nullptr);
@@ -193,7 +193,7 @@ TEST_F(LibraryToolsTest, SortingByQuantityOrdersTheTextsAndRefillsTheList) {
     EXPECT_FALSE(QFile::exists(rig.folder.sortTable()));
 }
 
-TEST_F(LibraryToolsTest, CancellingTheSortChangesNothing) {
+TEST_F(LibraryToolPanelTest, CancellingTheSortChangesNothing) {
     const QByteArray table = rig.run.readFile("data/data.edb");
     click("按钮5");
     auto* sort = window->findChild<SortWindow*>();
@@ -210,7 +210,7 @@ class QueryExclusionTest : public ::testing::Test {
 protected:
     LibraryRig rig;
     LibraryHost host{rig.services, rig.composer};
-    QueryLauncher launcher{rig.services, host, &rig.composer.window};
+    QueryHost launcher{rig.services, host, &rig.composer.window};
 };
 
 TEST_F(QueryExclusionTest, TheLibraryRefusesWhileTheQueryWindowIsOpen) {

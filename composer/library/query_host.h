@@ -12,11 +12,11 @@ namespace cm {
 class LibraryHost;
 struct Services;
 
-class QueryLauncher final : public QObject {
+class QueryHost final : public QObject {
     Q_OBJECT
 public:
-    QueryLauncher(Services& services, LibraryHost& library, QWidget* composerWindow,
-                  QObject* parent = nullptr);
+    QueryHost(Services& services, LibraryHost& library, QWidget* composerWindow,
+              QObject* parent = nullptr);
 
     // Refuses while the library window is open; shows an open query window in normal size, or
     // opens a new one.

@@ -1,4 +1,4 @@
-#include "composer/library/query_launcher.h"
+#include "composer/library/query_host.h"
 
 #include "composer/library/library_host.h"
 #include "composer/library/query_window.h"
@@ -7,11 +7,11 @@
 
 namespace cm {
 
-QueryLauncher::QueryLauncher(Services& services, LibraryHost& library, QWidget* composerWindow,
-                             QObject* parent)
+QueryHost::QueryHost(Services& services, LibraryHost& library, QWidget* composerWindow,
+                     QObject* parent)
     : QObject(parent), services_(services), library_(library), composer_(composerWindow) {}
 
-void QueryLauncher::openQuery() {
+void QueryHost::openQuery() {
     if (library_.libraryWindow()) {
         services_.dialogs.message(composer_, QStringLiteral("请先退出条码库管理窗口！！"),
                                   MessageIcon::Exclamation);

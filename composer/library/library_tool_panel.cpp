@@ -1,4 +1,4 @@
-#include "composer/library/library_tools.h"
+#include "composer/library/library_tool_panel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -87,13 +87,13 @@ void besideField(QGridLayout* grid, QWidget* field, QPushButton* button) {
 
 }  // namespace
 
-LibraryTools::LibraryTools(LibraryWindow& window) : QObject(&window), window_(window) {
-    setObjectName(QStringLiteral("LibraryTools"));
+LibraryToolPanel::LibraryToolPanel(LibraryWindow& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("LibraryToolPanel"));
     addSearchButtons();
     addPanelButtons();
 }
 
-void LibraryTools::addSearchButtons() {
+void LibraryToolPanel::addSearchButtons() {
     LibraryForm& form = window_.form();
     auto* grid = qobject_cast<QGridLayout*>(form.layout());
     fuzzy_ = new QCheckBox(QStringLiteral("模糊查找"));
@@ -112,7 +112,7 @@ void LibraryTools::addSearchButtons() {
         }
     }
     QPushButton* code = makeButton("号码查询", "查找");
-    connect(code, &QPushButton::clicked, this, &LibraryTools::searchCode);
+    connect(code, &QPushButton::clicked, this, &LibraryToolPanel::searchCode);
     auto* codeBox = form.findChild<QLineEdit*>(QStringLiteral("条码号码"));
     if (codeBox && grid) {
         besideField(grid, codeBox, code);
@@ -120,17 +120,17 @@ void LibraryTools::addSearchButtons() {
     }
 }
 
-void LibraryTools::addPanelButtons() {
+void LibraryToolPanel::addPanelButtons() {
     QVBoxLayout* area = window_.toolsPanel().toolsArea();
     struct PanelButton {
         const char* name;
         const char* caption;
-        void (LibraryTools::*run)();
+        void (LibraryToolPanel::*run)();
     };
     static constexpr PanelButton kButtons[] = {
-        {"按钮3", "备份数据库", &LibraryTools::backup},
-        {"按钮4", "恢复数据库", &LibraryTools::restore},
-        {"按钮5", "排序数据库", &LibraryTools::openSort},
+        {"按钮3", "备份数据库", &LibraryToolPanel::backup},
+        {"按钮4", "恢复数据库", &LibraryToolPanel::restore},
+        {"按钮5", "排序数据库", &LibraryToolPanel::openSort},
     };
     for (const PanelButton& b : kButtons) {
         QPushButton* button = makeButton(b.name, b.caption);
@@ -139,7 +139,7 @@ void LibraryTools::addPanelButtons() {
     }
 }
 
-bool LibraryTools::eventFilter(QObject* watched, QEvent* event) {
+bool LibraryToolPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -150,7 +150,7 @@ bool LibraryTools::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void LibraryTools::searchField(const QString& buttonName) {
+void LibraryToolPanel::searchField(const QString& buttonName) {
     if (window_.isBusy()) {
         return;
     }
@@ -198,7 +198,7 @@ void LibraryTools::searchField(const QString& buttonName) {
     window_.setStatusText(QStringLiteral(" 条码库中查询到 %1 个条码记录").arg(count));
 }
 
-void LibraryTools::searchCode() {
+void LibraryToolPanel::searchCode() {
     if (window_.isBusy()) {
         return;
     }
@@ -214,7 +214,7 @@ void LibraryTools::searchCode() {
     list.setFocus();
 }
 
-void LibraryTools::showPercent(const QString& label, int percent) {
+void LibraryToolPanel::showPercent(const QString& label, int percent) {
     LoadProgressWindow& progress = window_.progressWindow();
     if (!progress.isVisible()) {
         progress.start(label, 100);
@@ -223,7 +223,7 @@ void LibraryTools::showPercent(const QString& label, int percent) {
     QCoreApplication::processEvents();
 }
 
-void LibraryTools::backup() {
+void LibraryToolPanel::backup() {
     Services& services = window_.services();
     const std::optional<QString> folder =
         services.dialogs.chooseFolder(&window_, kBackupFolderPrompt);
@@ -253,7 +253,7 @@ void LibraryTools::backup() {
     window_.useProductTable();
 }
 
-void LibraryTools::restore() {
+void LibraryToolPanel::restore() {
     Services& services = window_.services();
     const std::optional<QString> archive =
         services.dialogs.openFile(&window_, QStringLiteral("恢复数据库"),
@@ -284,7 +284,7 @@ void LibraryTools::restore() {
     window_.setFocus();
 }
 
-void LibraryTools::openSort() {
+void LibraryToolPanel::openSort() {
     if (window_.isBusy() || !window_.useProductTable()) {
         return;
     }

@@ -11,11 +11,11 @@ namespace cm {
 
 class LibraryWindow;
 
-class LibraryTools final : public QObject {
+class LibraryToolPanel final : public QObject {
     Q_OBJECT
 public:
     // Adds the controls to the window; owned by it.
-    explicit LibraryTools(LibraryWindow& window);
+    explicit LibraryToolPanel(LibraryWindow& window);
 
     // searchField with the field of the button's row and the value of its box.
     void searchField(const QString& buttonName);
