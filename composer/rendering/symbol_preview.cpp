@@ -1,9 +1,23 @@
 #include "composer/rendering/symbol_preview.h"
 
-#include "composer/rendering/framed_symbol.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/rendering/framed_symbol.h"
 
 namespace cm {
+
+namespace {
+
+// The pixels of the box on the picture's board.
+QRect boxPixels(const ImageSurface& picture, const UnitRect& box) {
+    const auto width = static_cast<long long>(box.right - box.left);
+    const auto height = static_cast<long long>(box.bottom - box.top);
+    return QRect(picture.unitsToPixels(static_cast<long long>(box.left), LengthAxis::Horizontal),
+                 picture.unitsToPixels(static_cast<long long>(box.top), LengthAxis::Vertical),
+                 picture.unitsToPixels(width, LengthAxis::Horizontal),
+                 picture.unitsToPixels(height, LengthAxis::Vertical));
+}
+
+}  // namespace
 
 void drawSymbolPicture(const SymbolStyle& style, PreviewCanvas& canvas, SymbolLayout& layout) {
     ImageSurface& picture = canvas.picture();
@@ -11,18 +25,23 @@ void drawSymbolPicture(const SymbolStyle& style, PreviewCanvas& canvas, SymbolLa
     const ImageSurface& visible = canvas.visible();
     const QSize board(picture.unitsToPixels(visible.widthUnits(), LengthAxis::Horizontal),
                       picture.unitsToPixels(visible.heightUnits(), LengthAxis::Vertical));
+    // Codes of one run share their box: the last box is tried first, and kept when the drawing
+    // finds the same box again.
+    if (layout.symbolShown) {
+        const QRect guess = boxPixels(picture, layout.box);
+        if (!guess.isEmpty()) {
+            picture.setWindow(board, guess);
+            drawFramedSymbol(picture, style, layout);
+            if (boxPixels(picture, layout.box) == guess) {
+                layout.picture = picture.takePicture();
+                return;
+            }
+        }
+    }
     // Drawn first without pixels to find the box, then again into the box's pixels alone.
     picture.setWindow(board, QRect());
     drawFramedSymbol(picture, style, layout);
-    const UnitRect& box = layout.box;
-    const auto width = static_cast<long long>(box.right - box.left);
-    const auto height = static_cast<long long>(box.bottom - box.top);
-    picture.setWindow(
-        board,
-        QRect(picture.unitsToPixels(static_cast<long long>(box.left), LengthAxis::Horizontal),
-              picture.unitsToPixels(static_cast<long long>(box.top), LengthAxis::Vertical),
-              picture.unitsToPixels(width, LengthAxis::Horizontal),
-              picture.unitsToPixels(height, LengthAxis::Vertical)));
+    picture.setWindow(board, boxPixels(picture, layout.box));
     drawFramedSymbol(picture, style, layout);
     layout.picture = picture.takePicture();
 }

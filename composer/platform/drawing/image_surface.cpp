@@ -48,7 +48,16 @@ void ImageSurface::resize(int widthPixels, int heightPixels) {
 void ImageSurface::setWindow(QSize boardPixels, const QRect& window) {
     board_ = boardPixels;
     window_ = window.isValid() ? window : QRect();
-    if (image_.size() == window_.size()) {
+    if (!image_.isNull()) {
+        spare_ = std::move(image_);
+        image_ = QImage();
+    }
+    if (window_.isEmpty()) {
+        return;
+    }
+    if (spare_.size() == window_.size()) {
+        image_ = std::move(spare_);
+        spare_ = QImage();
         image_.fill(Qt::white);
     } else {
         image_ = blankImage(window_.size(), dpi_);

@@ -54,6 +54,9 @@ private:
     QSizeF textSize(const QString& text) const override;
     std::pair<double, double> inkRows(const QString& text) const override;
     QImage image_;
+    // The pixels of the last window, kept while measuring without pixels: a run of pictures of
+    // one size draws into the same memory.
+    QImage spare_;
     QSize board_;
     QRect window_;
     double dpi_;

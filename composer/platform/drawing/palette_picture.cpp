@@ -2,8 +2,13 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace cm {
 
@@ -33,11 +38,7 @@ std::vector<QRgb> coloursOf(const QImage& image) {
 
 // Each pixel's index in the sorted colours, row by row. Runs of one colour are the rule in a
 // symbol: the index is looked up only where the colour changes.
-template <typename Store>
-void mapPixels(const QImage& source, QImage& indexed, const std::vector<QRgb>& colours,
-               Store store) {
-    // Writers copy whole lines: the bits past the last pixel must be zero, or equal pictures
-    // would give different bytes (a fresh image leaves them as the memory was).
+void mapPixels(const QImage& source, QImage& indexed, const std::vector<QRgb>& colours) {
     std::memset(indexed.bits(), 0, static_cast<std::size_t>(indexed.sizeInBytes()));
     const int width = source.width();
     const int height = source.height();
@@ -52,9 +53,99 @@ void mapPixels(const QImage& source, QImage& indexed, const std::vector<QRgb>& c
                 index = static_cast<uchar>(std::lower_bound(colours.begin(), colours.end(), last) -
                                            colours.begin());
             }
-            store(out, x, index);
+            out[x] = index;
         }
     }
+}
+
+// Bit i of the result is bit 7 - i of the byte: pixels come left to right, bits high to low.
+constexpr std::array<uchar, 256> kReversed = [] {
+    std::array<uchar, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned r = 0;
+        for (int i = 0; i < 8; ++i) r |= ((b >> i) & 1U) << (7 - i);
+        table[b] = static_cast<uchar>(r);
+    }
+    return table;
+}();
+
+// Of `count` pixels (at most 8): bit i set where pixel i differs from `first`, and in `stray`
+// where it is neither colour.
+struct PixelBits {
+    unsigned other = 0;
+    unsigned stray = 0;
+};
+
+[[gnu::always_inline]] inline PixelBits pixelBits(const QRgb* pixels, int count, QRgb first,
+                                                  QRgb second) {
+    PixelBits bits;
+#ifdef __SSE2__
+    if (count == 8) {
+        const __m128i f = _mm_set1_epi32(static_cast<int>(first));
+        const __m128i s = _mm_set1_epi32(static_cast<int>(second));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4));
+        const auto mask = [](__m128i lanes) {
+            return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+        };
+        const unsigned isFirst = mask(_mm_cmpeq_epi32(a, f)) | mask(_mm_cmpeq_epi32(b, f)) << 4;
+        const unsigned isSecond = mask(_mm_cmpeq_epi32(a, s)) | mask(_mm_cmpeq_epi32(b, s)) << 4;
+        bits.other = ~isFirst & 0xFFU;
+        bits.stray = ~(isFirst | isSecond) & 0xFFU;
+        return bits;
+    }
+#endif
+    for (int i = 0; i < count; ++i) {
+        bits.other |= unsigned(pixels[i] != first) << i;
+        bits.stray |= unsigned(pixels[i] != first && pixels[i] != second) << i;
+    }
+    return bits;
+}
+
+// Ink on white, the rule for a symbol, in one pass straight into bits: bit set where the pixel
+// is not the first pixel's colour. Null when a third colour turns up.
+QImage twoColourPicture(const QImage& source) {
+    const int width = source.width();
+    const int height = source.height();
+    QImage mono(source.size(), QImage::Format_Mono);
+    // Writers copy whole lines: the bytes past the last pixel must be zero, or equal pictures
+    // would give different bytes (a fresh image leaves them as the memory was).
+    std::memset(mono.bits(), 0, static_cast<std::size_t>(mono.sizeInBytes()));
+    const QRgb first = *reinterpret_cast<const QRgb*>(source.constScanLine(0));
+    QRgb second = first;
+    const qsizetype stride = mono.bytesPerLine();
+    uchar* rows = mono.bits();
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        uchar* out = rows + y * stride;
+        for (int x = 0; x < width; x += 8) {
+            const int count = std::min(8, width - x);
+            PixelBits bits = pixelBits(line + x, count, first, second);
+            if (bits.stray != 0) {
+                if (second != first) return {};
+                second = line[x + __builtin_ctz(bits.stray)];
+                bits = pixelBits(line + x, count, first, second);
+                if (bits.stray != 0) return {};
+            }
+            out[x >> 3] = kReversed[bits.other];
+        }
+    }
+    std::vector<QRgb> colours{first};
+    if (second != first) colours.push_back(second);
+    if (colours.size() == 2 && second < first) {
+        // The colours are sorted: the first pixel's colour takes the bit value 1.
+        std::swap(colours[0], colours[1]);
+        const int used = width & 7;
+        const auto lastMask = static_cast<uchar>(used == 0 ? 0xFF : 0xFF << (8 - used));
+        const int bytes = (width + 7) / 8;
+        for (int y = 0; y < height; ++y) {
+            uchar* out = mono.scanLine(y);
+            for (int i = 0; i < bytes; ++i) out[i] = static_cast<uchar>(~out[i]);
+            out[bytes - 1] &= lastMask;
+        }
+    }
+    mono.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+    return mono;
 }
 
 }  // namespace
@@ -65,19 +156,14 @@ QImage smallestPalette(const QImage& image) {
         image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
             ? image
             : image.convertToFormat(QImage::Format_RGB32);
-    const std::vector<QRgb> colours = coloursOf(source);
-    if (colours.empty()) return image;
-    QImage indexed;
-    if (colours.size() <= 2) {
-        indexed = QImage(source.size(), QImage::Format_Mono);
-        mapPixels(source, indexed, colours, [](uchar* out, int x, uchar index) {
-            if (index != 0) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
-        });
-    } else {
+    QImage indexed = twoColourPicture(source);
+    if (indexed.isNull()) {
+        const std::vector<QRgb> colours = coloursOf(source);
+        if (colours.empty()) return image;
         indexed = QImage(source.size(), QImage::Format_Indexed8);
-        mapPixels(source, indexed, colours, [](uchar* out, int x, uchar index) { out[x] = index; });
+        mapPixels(source, indexed, colours);
+        indexed.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     }
-    indexed.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     indexed.setDotsPerMeterX(image.dotsPerMeterX());
     indexed.setDotsPerMeterY(image.dotsPerMeterY());
     return indexed;

@@ -163,9 +163,10 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
     painter_.rotate(-a.font.angleTenths / 10.0);
     const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
     const QFontMetricsF metrics(font, painter_.device());
+    // Shaping the text is the dear part: measured once for the ground and the snapped cell.
+    const QRectF ground(0, 0, metrics.horizontalAdvance(text), metrics.height());
     if (a.textBackground != kNoColour) {
-        painter_.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()),
-                          toQColor(a.textBackground));
+        painter_.fillRect(ground, toQColor(a.textBackground));
     }
     painter_.setFont(font);
     painter_.setPen(toQColor(a.textColour));
@@ -175,10 +176,7 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
         // pixel then takes the colour it is closer to, so the picture holds the ink and the
         // ground alone.
         const QRect cell =
-            painter_.transform()
-                .mapRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()))
-                .toAlignedRect()
-                .adjusted(-2, -2, 2, 2);
+            painter_.transform().mapRect(ground).toAlignedRect().adjusted(-2, -2, 2, 2);
         if (auto* image = dynamic_cast<QImage*>(painter_.device())) {
             snapToInk(*image, cell, toQColor(a.textColour).rgb());
         }

@@ -8,7 +8,13 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace cm {
@@ -60,6 +66,46 @@ bool AtomicFile::fail(const QString& reason) {
     return false;
 }
 
+#ifdef Q_OS_UNIX
+bool AtomicFile::open() {
+    const QFileInfo target(target_);
+    const QByteArray targetName = QFile::encodeName(target_);
+    // A new file gets the rights any new file gets (the umask's); a replaced one keeps its own.
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    const mode_t rights = replacing ? (old.st_mode & 07777) : 0666;
+    // A name of this process and a counter, made exclusively: a name a killed run left behind
+    // is passed over, and no two writers ever share an aside file.
+    static std::atomic<unsigned> counter{0};
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral(".%1-").arg(::getpid());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString aside = stem + QString::number(counter++);
+        const int handle = ::open(QFile::encodeName(aside).constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+        if (handle < 0) {
+            if (errno == EEXIST) continue;
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (replacing && ::fchmod(handle, rights) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(handle);
+            ::unlink(QFile::encodeName(aside).constData());
+            return fail(reason);
+        }
+        auto file = std::make_unique<QFile>();
+        if (!file->open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            ::close(handle);
+            ::unlink(QFile::encodeName(aside).constData());
+            return fail(file->errorString());
+        }
+        asidePath_ = aside;
+        file_ = std::move(file);
+        return true;
+    }
+    return fail(QStringLiteral("no free name for a file beside %1").arg(target_));
+}
+#else
 bool AtomicFile::open() {
     const QFileInfo target(target_);
     auto temporary =
@@ -69,8 +115,7 @@ bool AtomicFile::open() {
     if (!temporary->open()) {
         return fail(temporary->errorString());
     }
-    // A temporary file is private to its owner; the finished file is an ordinary one, or keeps
-    // the rights of the file it replaces.
+    // The finished file is an ordinary one, or keeps the rights of the file it replaces.
     temporary->setPermissions(target.exists()
                                   ? target.permissions()
                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -79,6 +124,7 @@ bool AtomicFile::open() {
     file_ = std::move(temporary);
     return true;
 }
+#endif
 
 bool AtomicFile::write(const QByteArray& bytes) {
     if (failed_) {
@@ -110,8 +156,12 @@ bool AtomicFile::commit(bool allowEmpty) {
     if (failed_ || (!file_ && !open())) {
         return false;
     }
-    if (!file_->isOpen() && !file_->open(QIODevice::ReadWrite)) {
-        return fail(file_->errorString());
+    if (!file_->isOpen()) {
+        // Reopened by name after a writer filled it (a file opened from a handle keeps none).
+        file_->setFileName(asidePath_);
+        if (!file_->open(QIODevice::ReadWrite)) {
+            return fail(file_->errorString());
+        }
     }
     if (!allowEmpty && file_->size() == 0) {
         return fail(QStringLiteral("nothing was written"));
