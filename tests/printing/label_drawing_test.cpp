@@ -314,7 +314,7 @@ struct DecorationCase {
     std::vector<SurfaceCall> expected;  // op, args and the attributes that matter
 };
 
-SurfaceCall call(SurfaceOp op, std::vector<int> args) { return {op, std::move(args), {}, {}}; }
+SurfaceCall call(SurfaceOp op, std::vector<int> args) { return {op, std::move(args), {}, {}, {}}; }
 
 class DecorationsDrawn : public ::testing::TestWithParam<DecorationCase> {};
 

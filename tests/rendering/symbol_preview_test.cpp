@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <vector>
 
 #include "composer/platform/drawing/image_surface.h"
 #include "composer/rendering/framed_symbol.h"
@@ -110,6 +111,30 @@ TEST(SymbolPreview, TheBoardFollowsTheVisiblePreview) {
     // centring width's offset.
     const double middle = (p.layout.box.left + p.layout.box.right) / 2;
     EXPECT_NEAR(middle, p.canvas.picture().widthUnits() / 2.0 + (45.5 * 33 - 1600), 1);
+}
+
+// The picture of a run reuses the last box when it is still right: every picture of a mixed
+// sequence (same box, a new kind, a grown box, a shrunk one) equals the one a fresh preview draws.
+TEST(SymbolPreview, APictureDoesNotDependOnTheOneBefore) {
+    std::vector<SymbolStyle> styles(6, ean13Style());
+    styles[1].digits = QStringLiteral("690123456780");
+    styles[1].checkDigit = QStringLiteral("1");
+    styles[2].kind = BarcodeKind::Ean8;
+    styles[2].digits = QStringLiteral("6901234");
+    styles[2].checkDigit = QStringLiteral("1");
+    styles[3].magnificationIndex = 13;
+    styles[4].topText = QStringLiteral("上方文字");
+    styles[4].bottomText = QStringLiteral("下方文字");
+    styles[5].magnificationIndex = 0;
+    Preview run;
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        ASSERT_TRUE(run.draw(styles[i]));
+        Preview fresh;
+        ASSERT_TRUE(fresh.draw(styles[i]));
+        EXPECT_EQ(run.layout.picture, fresh.layout.picture) << "style " << i;
+        EXPECT_EQ(run.layout.box.right, fresh.layout.box.right) << "style " << i;
+        EXPECT_EQ(run.layout.box.bottom, fresh.layout.box.bottom) << "style " << i;
+    }
 }
 
 // A hand-edited resolution is held to what a picture can be drawn at.
