@@ -110,12 +110,22 @@ CsvReader::Status CsvReader::next(QStringList& fields) {
                 return fail(QStringLiteral("text after the closing quote of a field"));
             }
         } else {
-            while (!atEnd() && peek() != u',' && peek() != u'\r' && peek() != u'\n') {
-                const QChar c = take();
-                if (c == u'"') {
+            // Taken a stretch at a time: up to the next separator, line break or quote.
+            while (!atEnd()) {
+                const QStringView rest = QStringView(buffer_).sliced(pos_);
+                const auto stop = std::find_if(rest.begin(), rest.end(), [](QChar c) {
+                    return c == u',' || c == u'\r' || c == u'\n' || c == u'"';
+                });
+                const auto length = static_cast<qsizetype>(stop - rest.begin());
+                field += rest.first(length);
+                pos_ += length;
+                if (stop == rest.end()) {
+                    continue;
+                }
+                if (*stop == u'"') {
                     return fail(QStringLiteral("a quote inside a field that is not quoted"));
                 }
-                field += c;
+                break;
             }
         }
         fields.append(field);
