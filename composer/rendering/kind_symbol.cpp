@@ -64,8 +64,11 @@ KindSymbolMetrics drawKindSymbol(Surface& surface, const SymbolStyle& style) {
     const int h = style.customBarHeight.value_or(mag.defaultBarHeight);
     const int e = toUnits(static_cast<float>(h) + 5 * x);
 
-    const float g =
-        static_cast<float>(surface.widthUnits() - mag.centringWidth[layout.widthColumn]) / 2;
+    // The first module starts on a whole pixel of a picture: every edge after it then rounds the
+    // same way in every picture, and coarse pictures (two pixels a module) keep the width ratios
+    // a scanner reads. The symbol moves by less than half a pixel.
+    const auto g = static_cast<float>(surface.alignedToPixels(
+        (surface.widthUnits() - mag.centringWidth[layout.widthColumn]) / 2.0));
     const float y0 =
         static_cast<float>(surface.heightUnits() - mag.centringHeight[layout.heightColumn]) / 2;
     const Frame frame{g, y0, x, y0 + static_cast<float>(h), y0 + static_cast<float>(e)};

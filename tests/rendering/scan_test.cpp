@@ -101,9 +101,6 @@ TEST(ScannablePictures, EveryKindMagnificationAndOptionDecodes) {
         for (const auto& code : kCodes) {
             for (const auto& variant : kVariants) {
                 for (int mag = 0; mag < kMagnificationCount; ++mag) {
-                    // 0.80 at 200 dpi is 2.08 pixels a module, on which ZBar still fails for
-                    // half of these codes: left out until it reads them (see the issue note).
-                    if (dpi == 200 && mag == 0) continue;
                     SymbolStyle style;
                     style.kind = code.kind;
                     style.digits = QString::fromLatin1(code.digits);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "composer/platform/drawing/palette_picture.h"
 #include "composer/platform/drawing/unit_painter.h"
@@ -121,6 +122,12 @@ std::pair<double, double> ImageSurface::inkRows(const QString& text) const {
         return textInkUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
     }
     return textInkUnits(attributes().font, text, dpi_, image_);
+}
+
+double ImageSurface::alignedToPixels(double x) const {
+    // The board's origin and the window's corner are whole pixels.
+    const double unitsPerPixel = kUnitsPerInch / dpi_;
+    return std::round(x / unitsPerPixel) * unitsPerPixel;
 }
 
 int ImageSurface::widthUnits() const {

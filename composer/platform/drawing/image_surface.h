@@ -47,6 +47,7 @@ public:
     int widthUnits() const override;
     int heightUnits() const override;
     double dpiX() const override { return dpi_; }
+    double alignedToPixels(double x) const override;
     double dpiY() const override { return dpi_; }
 
 private:

@@ -97,6 +97,9 @@ public:
     // Resolution of this surface in dots per inch; conversions use it, never the screen's.
     virtual double dpiX() const = 0;
     virtual double dpiY() const = 0;
+    // The position nearest to x (units, across) where a whole pixel starts, on surfaces made of
+    // pixels; x itself on paper.
+    virtual double alignedToPixels(double x) const { return x; }
     int unitsToPixels(long long units, LengthAxis axis) const;
     long long pixelsToUnits(int pixels, LengthAxis axis) const;
 
