@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
+#include <array>
 #include <cstdlib>
 
 namespace cm {
@@ -44,15 +45,33 @@ QColor toQColor(Rgb colour) {
 }
 
 QFont deviceFont(const FontSpec& face, double dpi, const QPaintDevice& device) {
-    QFont font(face.name);
     const double deviceDpi = device.logicalDpiY();
     // A size of zero or less means "the usual size", as the system font mapper reads it.
     const double points = face.sizePt > 0 ? face.sizePt : kFallbackPointSize;
-    font.setPointSizeF(points * dpi / deviceDpi);
+    const double size = points * dpi / deviceDpi;
+    // A symbol writes a dozen texts in two or three faces: the last few fonts are kept, and with
+    // them the font engine Qt looked up for each.
+    struct Kept {
+        FontSpec face;
+        double size = 0;
+        QFont font;
+    };
+    thread_local std::array<Kept, 4> kept;
+    thread_local std::size_t next = 0;
+    for (const Kept& k : kept) {
+        if (k.size == size && k.face.name == face.name && k.face.bold == face.bold &&
+            k.face.italic == face.italic && k.face.underline == face.underline &&
+            k.face.strikeOut == face.strikeOut) {
+            return k.font;
+        }
+    }
+    QFont font(face.name);
+    font.setPointSizeF(size);
     font.setBold(face.bold);
     font.setItalic(face.italic);
     font.setUnderline(face.underline);
     font.setStrikeOut(face.strikeOut);
+    kept[next++ % kept.size()] = Kept{face, size, font};
     return font;
 }
 
@@ -164,7 +183,10 @@ void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString
     const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
     const QFontMetricsF metrics(font, painter_.device());
     // Shaping the text is the dear part: measured once for the ground and the snapped cell.
-    const QRectF ground(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    // One character (each digit of a symbol) needs no shaping to be measured.
+    const qreal advance = text.size() == 1 ? metrics.horizontalAdvance(text.front())
+                                           : metrics.horizontalAdvance(text);
+    const QRectF ground(0, 0, advance, metrics.height());
     if (a.textBackground != kNoColour) {
         painter_.fillRect(ground, toQColor(a.textBackground));
     }
