@@ -36,6 +36,7 @@ void ImageSurface::resize(int widthPixels, int heightPixels) {
     if (board_ == size && window_ == QRect(QPoint(0, 0), size)) {
         return;
     }
+    endPainting();
     QImage grown = blankImage(size, dpi_);
     if (!grown.isNull() && !image_.isNull()) {
         QPainter painter(&grown);
@@ -47,6 +48,7 @@ void ImageSurface::resize(int widthPixels, int heightPixels) {
 }
 
 void ImageSurface::setWindow(QSize boardPixels, const QRect& window) {
+    endPainting();
     board_ = boardPixels;
     window_ = window.isValid() ? window : QRect();
     if (!image_.isNull()) {
@@ -73,10 +75,11 @@ void ImageSurface::copyTo(ImageSurface& target) const {
     const double scale = target.dpi_ / dpi_;
     const QRectF landing(QPointF(window_.topLeft()) * scale - QPointF(target.window_.topLeft()),
                          QSizeF(window_.size()) * scale);
+    target.endPainting();
     QPainter painter(&target.image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    painter.drawImage(landing, image_);
+    painter.drawImage(landing, image());
 }
 
 void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width,
@@ -91,23 +94,39 @@ void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width
     }
     const double scale = target.dpi_ / dpi_;
     const QRectF landing(0, 0, source.width() * scale, source.height() * scale);
+    target.endPainting();
     QPainter painter(&target.image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    painter.drawImage(landing, image_, source);
+    painter.drawImage(landing, image(), source);
 }
 
-QByteArray ImageSurface::takePicture() const { return palettePicture(image_, "BMP"); }
+QByteArray ImageSurface::takePicture() const { return palettePicture(image(), "BMP"); }
 
-void ImageSurface::clear() { image_.fill(Qt::white); }
+void ImageSurface::clear() {
+    endPainting();
+    image_.fill(Qt::white);
+}
 
 void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
     if (image_.isNull()) {
         return;
     }
-    QPainter painter(&image_);
-    UnitPainter units(painter, dpi_, dpi_, window_.topLeft(), textAntialiasing_);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+    }
+    // Every operation starts from the painter's first state, as with a painter of its own.
+    painter_->save();
+    UnitPainter units(*painter_, dpi_, dpi_, window_.topLeft(), textAntialiasing_);
     operation(units);
+    painter_->restore();
+}
+
+void ImageSurface::endPainting() const { painter_.reset(); }
+
+const QImage& ImageSurface::image() const {
+    endPainting();
+    return image_;
 }
 
 QSizeF ImageSurface::textSize(const QString& text) const {

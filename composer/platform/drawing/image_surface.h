@@ -31,7 +31,7 @@ public:
     // preview smooths its text.
     void setTextAntialiasing(bool on) { textAntialiasing_ = on; }
     // The pixels of the window.
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     const QRect& window() const { return window_; }
 
     // The window's pixels onto the same place of the target's board, scaled between
@@ -62,6 +62,10 @@ private:
     QRect window_;
     double dpi_;
     bool textAntialiasing_ = true;
+    // One painter serves every operation until the pixels are read or replaced: opening a
+    // painter costs more than filling a bar. Declared after the image, so it ends first.
+    mutable std::unique_ptr<QPainter> painter_;
+    void endPainting() const;
 };
 
 }  // namespace cm
