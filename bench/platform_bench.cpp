@@ -4,11 +4,12 @@
 
 #include <QGuiApplication>
 
-#include "composer/platform/ui/event_pump.h"
-#include "composer/platform/text/gbk_text.h"
-#include "composer/platform/drawing/surface.h"
-#include "composer/platform/text/text_numbers.h"
 #include "composer/platform/drawing/image_surface.h"
+#include "composer/platform/drawing/palette_picture.h"
+#include "composer/platform/drawing/surface.h"
+#include "composer/platform/text/gbk_text.h"
+#include "composer/platform/text/text_numbers.h"
+#include "composer/platform/ui/event_pump.h"
 
 namespace {
 
@@ -83,3 +84,17 @@ void realToText(benchmark::State& state) {
 BENCHMARK(realToText);
 
 }  // namespace
+// Packing a picture of bars (ink on white) into one bit a pixel, at 300 dpi: a symbol's width
+// and a narrow strip, to tell the cost per pixel from the cost of memory.
+void packSymbolPicture(benchmark::State& state) {
+    cm::ImageSurface surface(static_cast<int>(state.range(0)), 344, 300);
+    surface.attributes().fillColour = cm::kBlack;
+    for (int module = 0; module < 95; module += 2) {
+        surface.fillRect(330 + module * 33, 300, 363 + module * 33, 2585);
+    }
+    const QImage image = surface.image();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cm::smallestPalette(image));
+    }
+}
+BENCHMARK(packSymbolPicture)->Arg(472)->Arg(64)->Unit(benchmark::kMicrosecond);
