@@ -44,6 +44,27 @@ INSTANTIATE_TEST_SUITE_P(Colours, PaletteDepth,
                                            DepthCase{257, 24}),
                          [](const auto& info) { return std::to_string(info.param.colours); });
 
+// A blank picture (white alone, the colour that sorts last) and ink on white or white on ink,
+// whatever the first pixel: each comes back as it went in, at one bit a pixel.
+TEST(PalettePicture, EitherColourMayComeFirst) {
+    for (const QRgb firstPixel : {qRgb(255, 255, 255), qRgb(0, 0, 0)}) {
+        for (const bool blank : {true, false}) {
+            QImage image(301, 5, QImage::Format_RGB32);
+            image.fill(firstPixel);
+            if (!blank) {
+                for (int x = 1; x < image.width(); x += 3) {
+                    image.setPixel(
+                        x, 2, firstPixel == qRgb(0, 0, 0) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+                }
+            }
+            const QByteArray bmp = palettePicture(image, "BMP");
+            EXPECT_EQ(qFromLittleEndian<quint16>(bmp.constData() + 28), 1);
+            EXPECT_EQ(QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32), image)
+                << "first " << std::hex << firstPixel << (blank ? " blank" : " drawn");
+        }
+    }
+}
+
 // Ink on white, one bit a pixel: a symbol of 943 x 688 pixels takes 82 kB, not 1.9 MB.
 TEST(PalettePicture, InkOnWhiteIsOneBit) {
     QImage image(943, 688, QImage::Format_RGB32);
