@@ -243,10 +243,10 @@ TEST(DrawSymbol, Ean13MarkerAfterTheBarsAtTableSize) {
 TEST(DrawSymbol, UnknownMagnificationDrawsNothing) {
     for (const int magnification : {0, 15, -1}) {
         RecordingSurface surface(5000, 5000);
-        drawSymbol(surface,
-                   symbolElement(BarcodeKind::Ean13, QStringLiteral("6901234567892"),
-                                 magnification),
-                   QStringLiteral("6901234567892"), {0, 0, 3729, 2593}, LabelTarget::Printer);
+        drawSymbol(
+            surface,
+            symbolElement(BarcodeKind::Ean13, QStringLiteral("6901234567892"), magnification),
+            QStringLiteral("6901234567892"), {0, 0, 3729, 2593}, LabelTarget::Printer);
         EXPECT_TRUE(surface.calls().empty());
     }
 }
