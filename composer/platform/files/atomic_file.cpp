@@ -67,43 +67,62 @@ bool AtomicFile::fail(const QString& reason) {
 }
 
 #ifdef Q_OS_UNIX
-bool AtomicFile::open() {
-    const QFileInfo target(target_);
-    const QByteArray targetName = QFile::encodeName(target_);
-    // A new file gets the rights any new file gets (the umask's); a replaced one keeps its own.
+namespace {
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Makes the aside file of the target and gives its open handle, or -1 with the reason. A new file
+// gets the rights any new file gets (the umask's); a replaced one keeps its own.
+int openAside(const QString& target, QString* aside, QString* error) {
+    const QFileInfo info(target);
     struct stat old {};
-    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     const mode_t rights = replacing ? (old.st_mode & 07777) : 0666;
     // A name of this process and a counter, made exclusively: a name a killed run left behind
     // is passed over, and no two writers ever share an aside file.
     static std::atomic<unsigned> counter{0};
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".%1-").arg(::getpid());
+    static const pid_t process = ::getpid();
+    const QString stem =
+        info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".%1-").arg(process);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString aside = stem + QString::number(counter++);
-        const int handle = ::open(QFile::encodeName(aside).constData(),
-                                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+        *aside = stem + QString::number(counter++);
+        const QByteArray name = QFile::encodeName(*aside);
+        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, rights);
         if (handle < 0) {
             if (errno == EEXIST) continue;
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            *error = systemError();
+            return -1;
         }
         if (replacing && ::fchmod(handle, rights) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            *error = systemError();
             ::close(handle);
-            ::unlink(QFile::encodeName(aside).constData());
-            return fail(reason);
+            ::unlink(name.constData());
+            return -1;
         }
-        auto file = std::make_unique<QFile>();
-        if (!file->open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-            ::close(handle);
-            ::unlink(QFile::encodeName(aside).constData());
-            return fail(file->errorString());
-        }
-        asidePath_ = aside;
-        file_ = std::move(file);
-        return true;
+        return handle;
     }
-    return fail(QStringLiteral("no free name for a file beside %1").arg(target_));
+    *error = QStringLiteral("no free name for a file beside %1").arg(target);
+    return -1;
+}
+
+}  // namespace
+
+bool AtomicFile::open() {
+    QString aside;
+    QString error;
+    const int handle = openAside(target_, &aside, &error);
+    if (handle < 0) {
+        return fail(error);
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        ::unlink(QFile::encodeName(aside).constData());
+        return fail(file->errorString());
+    }
+    asidePath_ = aside;
+    file_ = std::move(file);
+    return true;
 }
 #else
 bool AtomicFile::open() {
@@ -192,12 +211,53 @@ void AtomicFile::discard() {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
                          AtomicFile::Sync sync) {
+#ifdef Q_OS_UNIX
+    // The whole content is at hand: plain calls, without a QFile around them, as a run of
+    // thousands of pictures writes one file each.
+    const QString& target = path;
+    QString aside;
+    QString reason;
+    const int handle = openAside(target, &aside, &reason);
+    if (handle < 0) {
+        if (error) *error = reason;
+        return false;
+    }
+    const char* next = bytes.constData();
+    qsizetype left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t written = ::write(handle, next, static_cast<std::size_t>(left));
+        if (written < 0 && errno == EINTR) continue;
+        ok = written > 0;
+        if (ok) {
+            next += written;
+            left -= written;
+        }
+    }
+    ok = ok && (sync == AtomicFile::Sync::None || ::fsync(handle) == 0);
+    if (!ok) reason = systemError();
+    if (::close(handle) != 0 && ok) {
+        ok = false;
+        reason = systemError();
+    }
+    const QByteArray asideName = QFile::encodeName(aside);
+    if (ok && ::rename(asideName.constData(), QFile::encodeName(target).constData()) != 0) {
+        ok = false;
+        reason = systemError();
+    }
+    if (!ok) {
+        ::unlink(asideName.constData());
+        if (error) *error = reason;
+    }
+    return ok;
+#else
     AtomicFile file(path, sync);
     const bool ok = file.write(bytes) && file.commit(true);
     if (!ok && error) {
         *error = file.errorString();
     }
     return ok;
+#endif
 }
 
 }  // namespace cm
