@@ -228,14 +228,18 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     while (ok && left > 0) {
         const ssize_t written = ::write(handle, next, static_cast<std::size_t>(left));
         if (written < 0 && errno == EINTR) continue;
-        ok = written > 0;
-        if (ok) {
+        if (written <= 0) {
+            ok = false;
+            reason = written < 0 ? systemError() : QStringLiteral("the disk took no more bytes");
+        } else {
             next += written;
             left -= written;
         }
     }
-    ok = ok && (sync == AtomicFile::Sync::None || ::fsync(handle) == 0);
-    if (!ok) reason = systemError();
+    if (ok && sync == AtomicFile::Sync::ToDisk && ::fsync(handle) != 0) {
+        ok = false;
+        reason = systemError();
+    }
     if (::close(handle) != 0 && ok) {
         ok = false;
         reason = systemError();

@@ -4,6 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "tests/support/temp_run_folder.h"
 
@@ -53,10 +58,17 @@ TEST(AtomicFile, TheTargetIsEitherTheEarlierFileOrTheWholeNewOne) {
             ASSERT_TRUE(file.write(c.written)) << c.what;
             EXPECT_EQ(readAll(target), "earlier") << c.what << ": untouched before the commit";
             switch (c.end) {
-                case End::Commit: committed = file.commit(); break;
-                case End::CommitEmpty: committed = file.commit(true); break;
-                case End::Discard: file.discard(); break;
-                case End::Destroy: break;
+                case End::Commit:
+                    committed = file.commit();
+                    break;
+                case End::CommitEmpty:
+                    committed = file.commit(true);
+                    break;
+                case End::Discard:
+                    file.discard();
+                    break;
+                case End::Destroy:
+                    break;
             }
         }
         EXPECT_EQ(committed, c.committed) << c.what;
@@ -82,21 +94,45 @@ TEST(AtomicFile, AWriterByNameFillsTheAsideFile) {
 TEST(AtomicFile, AFolderThatCannotHoldTheFileFailsWithItsReason) {
     TempRunFolder folder;
     QString error;
-    EXPECT_FALSE(writeFileAtomically(folder.filePath(QStringLiteral("missing/list.txt")), "x",
-                                     &error));
+    EXPECT_FALSE(
+        writeFileAtomically(folder.filePath(QStringLiteral("missing/list.txt")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+#ifdef Q_OS_UNIX
+// A disk that fills up halfway (a file size limit stands in for it): the write fails with its
+// reason, the earlier file stays whole and nothing is left beside it.
+TEST(AtomicFile, AFullDiskLeavesTheEarlierFile) {
+    TempRunFolder folder;
+    const QString target = folder.filePath(QStringLiteral("list.txt"));
+    writePlain(target, "earlier");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = writeFileAtomically(target, QByteArray(100, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(target), "earlier");
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("list.txt")});
+}
+#endif
 
 TEST(AtomicFile, TheNewFileKeepsTheRightsOfTheOneItReplaces) {
     TempRunFolder folder;
     const QString target = folder.filePath(QStringLiteral("shared.txt"));
     writePlain(target, "earlier");
-    const auto rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                        QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const auto rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::WriteGroup;
     ASSERT_TRUE(QFile::setPermissions(target, rights));
     ASSERT_TRUE(writeFileAtomically(target, "new"));
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                        QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther;
     EXPECT_EQ(QFile::permissions(target) & others,
               QFileDevice::ReadGroup | QFileDevice::WriteGroup);
 }
