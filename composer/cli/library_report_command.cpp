@@ -1,10 +1,11 @@
 #include "composer/cli/library_report_command.h"
 
 #include <QFileInfo>
-#include <array>
 
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/command_line.h"
+#include "composer/library/library_list_model.h"
+#include "composer/library/library_list_model.h"
 #include "composer/library/product_store.h"
 #include "composer/platform/drawing/printer_surface.h"
 #include "composer/platform/records/record_database.h"
@@ -17,28 +18,6 @@
 namespace cm {
 
 namespace {
-
-struct ListColumn {
-    const char16_t* title;  // as the library list shows it, without its padding blanks
-    int widthPixels;
-};
-
-// The library list's columns.
-constexpr std::array<ListColumn, 13> kListColumns = {{
-    {u"产品编号", 75},
-    {u"条码号码", 100},
-    {u"条码类型", 60},
-    {u"厂商识别代码", 85},
-    {u"产品名称", 80},
-    {u"产品产地", 80},
-    {u"等级", 50},
-    {u"数 量", 45},
-    {u"进库日期", 96},
-    {u"零售价格", 60},
-    {u"批发价格", 75},
-    {u"备注", 100},
-    {u"产品图片", 115},
-}};
 
 const QString kDescription = QStringLiteral(
     "Print every record of the library list as a report into a PDF file. Column titles are the "
@@ -74,8 +53,9 @@ int bounded(const CommandLine& line, const char* name, int low, int high, int fa
 
 QStringList listTitles() {
     QStringList titles;
-    for (const ListColumn& c : kListColumns) {
-        titles.append(QString::fromUtf16(c.title));
+    // The library list's columns, without the blanks that pad some of its titles.
+    for (const LibraryColumn& c : kLibraryColumns) {
+        titles.append(QString::fromUtf16(c.title).trimmed());
     }
     return titles;
 }
@@ -229,8 +209,8 @@ int runLibraryReport(const DataFolder& folder, const QStringList& arguments, Cli
         fail("cannot open the product table: " + db.lastError());
     }
     std::vector<int> widths;
-    for (const ListColumn& c : kListColumns) {
-        widths.push_back(c.widthPixels);
+    for (const LibraryColumn& c : kLibraryColumns) {
+        widths.push_back(c.width);
     }
     RowListModel list(listTitles(), widths);
     list.reserve(static_cast<std::size_t>(db.recordCount()));
