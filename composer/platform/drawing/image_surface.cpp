@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "composer/platform/drawing/palette_picture.h"
 #include "composer/platform/drawing/unit_painter.h"
@@ -11,19 +13,25 @@ namespace cm {
 
 namespace {
 
+int dotsPerMeter(double dpi) { return qRound(dpi / kInchesPerMeter); }
+
 QImage blankImage(QSize size, double dpi) {
     QImage image(std::max(size.width(), 0), std::max(size.height(), 0), QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(dpi / kInchesPerMeter);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(dotsPerMeter(dpi));
+    image.setDotsPerMeterY(dotsPerMeter(dpi));
     image.fill(Qt::white);
     return image;
 }
+
+// Pixels around a text's snapped cell that are drawn too: a glyph reaching into them cannot go
+// to the bits, where it would not be snapped.
+constexpr int kTextMargin = 4;
 
 }  // namespace
 
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, double dpi)
     : image_(blankImage(QSize(widthPixels, heightPixels), dpi)),
+      metrics_(metricsDevice(dpi)),
       board_(image_.size()),
       window_(QPoint(0, 0), board_),
       dpi_(dpi) {}
@@ -36,6 +44,7 @@ void ImageSurface::resize(int widthPixels, int heightPixels) {
     if (board_ == size && window_ == QRect(QPoint(0, 0), size)) {
         return;
     }
+    leaveBits();
     endPainting();
     QImage grown = blankImage(size, dpi_);
     if (!grown.isNull() && !image_.isNull()) {
@@ -51,11 +60,12 @@ void ImageSurface::setWindow(QSize boardPixels, const QRect& window) {
     endPainting();
     board_ = boardPixels;
     window_ = window.isValid() ? window : QRect();
+    inBits_ = false;
     if (!image_.isNull()) {
         spare_ = std::move(image_);
         image_ = QImage();
     }
-    if (window_.isEmpty()) {
+    if (window_.isEmpty() || startBits()) {
         return;
     }
     if (spare_.size() == window_.size()) {
@@ -68,13 +78,14 @@ void ImageSurface::setWindow(QSize boardPixels, const QRect& window) {
 }
 
 void ImageSurface::copyTo(ImageSurface& target) const {
-    if (image_.isNull() || target.image_.isNull()) {
+    if (!hasPixels() || !target.hasPixels()) {
         return;
     }
     // Pixels keep their printed size: a copy between resolutions scales them.
     const double scale = target.dpi_ / dpi_;
     const QRectF landing(QPointF(window_.topLeft()) * scale - QPointF(target.window_.topLeft()),
                          QSizeF(window_.size()) * scale);
+    target.leaveBits();
     target.endPainting();
     QPainter painter(&target.image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -89,11 +100,12 @@ void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width
               unitsToPixels(width, LengthAxis::Horizontal),
               unitsToPixels(height, LengthAxis::Vertical))
             .translated(-window_.topLeft());
-    if (source.isEmpty() || target.image_.isNull()) {
+    if (source.isEmpty() || !target.hasPixels()) {
         return;
     }
     const double scale = target.dpi_ / dpi_;
     const QRectF landing(0, 0, source.width() * scale, source.height() * scale);
+    target.leaveBits();
     target.endPainting();
     QPainter painter(&target.image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -101,17 +113,157 @@ void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width
     painter.drawImage(landing, image(), source);
 }
 
-QByteArray ImageSurface::takePicture() const { return palettePicture(image(), "BMP"); }
+QByteArray ImageSurface::takePicture() const {
+    if (inBits_) {
+        return pictureFile(bits_.palette(), "BMP");
+    }
+    return palettePicture(image(), "BMP");
+}
+
+bool ImageSurface::startBits() {
+    if (textAntialiasing_ || window_.isEmpty()) {
+        return false;
+    }
+    endPainting();
+    if (!image_.isNull()) {
+        spare_ = std::move(image_);
+        image_ = QImage();
+    }
+    bits_.reset(window_.size(), dotsPerMeter(dpi_));
+    inBits_ = true;
+    return true;
+}
+
+void ImageSurface::leaveBits() const {
+    if (!inBits_) {
+        return;
+    }
+    image_ = bits_.pixels(std::move(spare_));
+    spare_ = QImage();
+    inBits_ = false;
+}
 
 void ImageSurface::clear() {
+    if (hasPixels() && startBits()) {
+        return;
+    }
     endPainting();
     image_.fill(Qt::white);
 }
 
-void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
-    if (image_.isNull()) {
+void ImageSurface::fillBar(double left, double top, double right, double bottom) {
+    const DrawAttributes& a = attributes();
+    if (inBits_ && a.fillKind == FillKind::Solid && bits_.holds(a.fillColour)) {
+        bits_.fill(
+            barPixels(unitTransform(dpi_, dpi_, window_.topLeft()), left, top, right, bottom),
+            a.fillColour);
         return;
     }
+    PaintedSurface::fillBar(left, top, right, bottom);
+}
+
+void ImageSurface::writeText(int x, int y, const QString& text) {
+    if (inBits_ && writeTextAsBits(x, y, text)) {
+        return;
+    }
+    PaintedSurface::writeText(x, y, text);
+}
+
+// A text's ink depends on its face, colour and characters and on where it starts within a
+// pixel: the same text a whole number of pixels away covers the same pixels moved, so a run
+// of pictures draws each of its texts once and stamps it after.
+struct TextKey {
+    QString text;
+    FontSpec font;
+    Rgb colour;
+    double fractionX;
+    double fractionY;
+
+    auto tied() const {
+        return std::tie(fractionX, fractionY, colour, text, font.name, font.sizePt,
+                        font.angleTenths, font.bold, font.italic, font.underline, font.strikeOut);
+    }
+    bool operator<(const TextKey& other) const { return tied() < other.tied(); }
+};
+
+// Rectangles relative to the whole pixel the text starts in.
+struct PlacedStamp {
+    QRect whole;  // what the text was drawn in
+    QRect drawn;  // the part of it on the window
+    InkStamp ink;
+};
+
+struct ImageSurface::TextStamps {
+    // A run has a few dozen; a surface drawing ever new texts starts afresh now and then.
+    static constexpr std::size_t kMost = 1024;
+    std::map<TextKey, PlacedStamp> kept;
+};
+
+bool ImageSurface::writeTextAsBits(int x, int y, const QString& text) {
+    const DrawAttributes& a = attributes();
+    if (a.textBackground != kNoColour || a.textColour == kWhite || !bits_.holds(a.textColour)) {
+        return false;
+    }
+    const QTransform units = unitTransform(dpi_, dpi_, window_.topLeft());
+    const QPointF at = units.map(QPointF(x, y));
+    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    TextKey key{text, a.font, a.textColour, at.x() - pixel.x(), at.y() - pixel.y()};
+    if (!textStamps_) {
+        textStamps_ = std::make_unique<TextStamps>();
+    }
+    auto& kept = textStamps_->kept;
+    const QRect onWindow(QPoint(0, 0), window_.size());
+    if (const auto found = kept.find(key); found != kept.end()) {
+        // The same ink where the window cuts the text off alike.
+        const PlacedStamp& placed = found->second;
+        if (placed.whole.translated(pixel).intersected(onWindow) ==
+                placed.drawn.translated(pixel) &&
+            bits_.stamp(placed.ink, pixel + placed.drawn.topLeft())) {
+            return true;
+        }
+    }
+    // The text is drawn as on the window, into a cell of its own whose corner is a whole pixel
+    // of the window, so its glyphs land on the same pixels.
+    const TextPlacement placed = placeText(a, units, dpi_, x, y, text, metrics_);
+    const QRect whole =
+        placed.cell().adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+    const QRect drawn = whole.intersected(onWindow);
+    if (drawn.isEmpty()) {
+        return false;
+    }
+    if (textCell_.width() < drawn.width() || textCell_.height() < drawn.height()) {
+        textPainter_.reset();
+        textCell_ = blankImage(drawn.size().expandedTo(textCell_.size()), dpi_);
+    }
+    for (int row = 0; row < drawn.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(textCell_.scanLine(row));
+        std::fill(line, line + drawn.width(), QRgb{0xFFFFFFFFu});
+    }
+    if (!textPainter_) {
+        textPainter_ = std::make_unique<QPainter>(&textCell_);
+    }
+    textPainter_->save();
+    UnitPainter cell(*textPainter_, dpi_, dpi_, window_.topLeft() + drawn.topLeft(), false);
+    cell.writeText(a, x, y, text);
+    textPainter_->restore();
+    std::optional<InkStamp> ink = bits_.inkOf(textCell_, QRect(QPoint(0, 0), drawn.size()));
+    if (!ink || !bits_.stamp(*ink, drawn.topLeft())) {
+        return false;
+    }
+    if (kept.size() >= TextStamps::kMost) {
+        kept.clear();
+    }
+    const QPoint from = -pixel;
+    kept.insert_or_assign(std::move(key), PlacedStamp{whole.translated(from),
+                                                      drawn.translated(from), std::move(*ink)});
+    return true;
+}
+
+void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
+    if (!hasPixels()) {
+        return;
+    }
+    leaveBits();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
     }
@@ -125,22 +277,17 @@ void ImageSurface::paint(const std::function<void(UnitPainter&)>& operation) {
 void ImageSurface::endPainting() const { painter_.reset(); }
 
 const QImage& ImageSurface::image() const {
+    leaveBits();
     endPainting();
     return image_;
 }
 
 QSizeF ImageSurface::textSize(const QString& text) const {
-    if (image_.isNull()) {
-        return textSizeUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
-    }
-    return textSizeUnits(attributes().font, text, dpi_, image_);
+    return textSizeUnits(attributes().font, text, dpi_, metrics_);
 }
 
 std::pair<double, double> ImageSurface::inkRows(const QString& text) const {
-    if (image_.isNull()) {
-        return textInkUnits(attributes().font, text, dpi_, metricsDevice(dpi_));
-    }
-    return textInkUnits(attributes().font, text, dpi_, image_);
+    return textInkUnits(attributes().font, text, dpi_, metrics_);
 }
 
 double ImageSurface::alignedToPixels(double x) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "composer/platform/drawing/ink_board.h"
 #include "composer/platform/drawing/surface.h"
 
 namespace cm {
@@ -28,7 +29,8 @@ public:
     // window paints nothing at all.
     void setWindow(QSize boardPixels, const QRect& window);
     // Pictures are drawn without smoothing, so they hold only the colours drawn; a screen
-    // preview smooths its text.
+    // preview smooths its text. A picture's next window is kept as bits while it holds one
+    // ink on white.
     void setTextAntialiasing(bool on) { textAntialiasing_ = on; }
     // The pixels of the window.
     const QImage& image() const;
@@ -44,6 +46,8 @@ public:
     QByteArray takePicture() const;
 
     void clear() override;
+    void fillBar(double left, double top, double right, double bottom) override;
+    void writeText(int x, int y, const QString& text) override;
     int widthUnits() const override;
     int heightUnits() const override;
     double dpiX() const override { return dpi_; }
@@ -51,13 +55,30 @@ public:
     double dpiY() const override { return dpi_; }
 
 private:
+    bool hasPixels() const { return inBits_ || !image_.isNull(); }
+    // The window as bits, all white; false where pictures are not drawn as bits.
+    bool startBits();
+    // The window's bits as 32-bit pixels, for what bits cannot hold.
+    void leaveBits() const;
+    bool writeTextAsBits(int x, int y, const QString& text);
     void paint(const std::function<void(UnitPainter&)>& operation) override;
     QSizeF textSize(const QString& text) const override;
     std::pair<double, double> inkRows(const QString& text) const override;
-    QImage image_;
+    mutable QImage image_;
+    // The window's pixels while they are ink on white (inBits_), instead of the image.
+    mutable InkBoard bits_;
+    mutable bool inBits_ = false;
+    // Where a text is drawn before its ink goes to the bits.
+    QImage textCell_;
+    std::unique_ptr<QPainter> textPainter_;
+    // The ink of texts drawn before, by what the drawing depends on.
+    struct TextStamps;
+    std::unique_ptr<TextStamps> textStamps_;
+    // A device of the surface's resolution for measuring text.
+    QImage metrics_;
     // The pixels of the last window, kept while measuring without pixels: a run of pictures of
     // one size draws into the same memory.
-    QImage spare_;
+    mutable QImage spare_;
     QSize board_;
     QRect window_;
     double dpi_;

@@ -16,5 +16,7 @@ QImage smallestPalette(const QImage& image);
 // The image as a file of the format ("BMP", "PNG") in the smallest palette, recording its
 // resolution.
 QByteArray palettePicture(const QImage& image, const char* format);
+// The image as a file of the format, in its own pixel format.
+QByteArray pictureFile(const QImage& image, const char* format);
 
 }  // namespace cm

@@ -114,13 +114,13 @@ class UnitPainter;
 class PaintedSurface : public Surface {
 public:
     void fillRect(int left, int top, int right, int bottom) final;
-    void fillBar(double left, double top, double right, double bottom) final;
+    void fillBar(double left, double top, double right, double bottom) override;
     void rectangle(int left, int top, int right, int bottom) final;
     void roundedRectangle(int left, int top, int right, int bottom, int cornerWidth,
                           int cornerHeight) final;
     void ellipse(int left, int top, int right, int bottom) final;
     void line(int x1, int y1, int x2, int y2) final;
-    void writeText(int x, int y, const QString& text) final;
+    void writeText(int x, int y, const QString& text) override;
     int textWidth(const QString& text) final;
     int textHeight(const QString& text) final;
     TextInk textInk(const QString& text) final;

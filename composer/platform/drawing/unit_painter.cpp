@@ -99,11 +99,48 @@ std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text
     return {(metrics.ascent() + ink.top()) * scale, (metrics.ascent() + ink.bottom()) * scale};
 }
 
+QTransform unitTransform(double dpiX, double dpiY, QPoint origin) {
+    return QTransform(dpiX / kUnitsPerInch, 0, 0, dpiY / kUnitsPerInch, -origin.x(), -origin.y());
+}
+
+QRect barPixels(const QTransform& units, double left, double top, double right, double bottom) {
+    // Each edge rounded on its own, in device pixels, rather than left to the rasteriser.
+    const QRectF exact =
+        units.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
+    const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
+    const QPoint bottomRight(qRound(exact.right()), qRound(exact.bottom()));
+    if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y()) {
+        return {};
+    }
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+QRect TextPlacement::cell() const {
+    return transform.mapRect(ground).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+TextPlacement placeText(const DrawAttributes& a, const QTransform& units, double dpiY, int x, int y,
+                        const QString& text, const QPaintDevice& device) {
+    TextPlacement placed;
+    // Text is laid out in device pixels so the face is hinted for the device, not for units.
+    const QPointF at = units.map(QPointF(x, y));
+    placed.transform.translate(at.x(), at.y());
+    placed.transform.rotate(-a.font.angleTenths / 10.0);
+    placed.font = deviceFont(a.font, dpiY, device);
+    const QFontMetricsF metrics(placed.font, &device);
+    // Shaping the text is the dear part: measured once for the ground and the snapped cell.
+    // One character (each digit of a symbol) needs no shaping to be measured.
+    const qreal advance = text.size() == 1 ? metrics.horizontalAdvance(text.front())
+                                           : metrics.horizontalAdvance(text);
+    placed.ground = QRectF(0, 0, advance, metrics.height());
+    placed.ascent = metrics.ascent();
+    return placed;
+}
+
 UnitPainter::UnitPainter(QPainter& painter, double dpiX, double dpiY, QPoint origin,
                          bool textAntialiasing)
     : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), textAntialiasing_(textAntialiasing) {
-    painter_.setTransform(
-        QTransform(dpiX_ / kUnitsPerInch, 0, 0, dpiY_ / kUnitsPerInch, -origin.x(), -origin.y()));
+    painter_.setTransform(unitTransform(dpiX_, dpiY_, origin));
     // Bars are filled edge to edge; smoothing would leave a faint seam between them.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -123,17 +160,13 @@ void UnitPainter::fillBar(const DrawAttributes& a, double left, double top, doub
     if (a.fillKind == FillKind::None) {
         return;
     }
-    // Each edge rounded on its own, in device pixels, rather than left to the rasteriser.
-    const QRectF exact = painter_.transform().mapRect(
-        QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
-    const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
-    const QPoint bottomRight(qRound(exact.right()), qRound(exact.bottom()));
-    if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y()) {
+    const QRect pixels = barPixels(painter_.transform(), left, top, right, bottom);
+    if (pixels.isEmpty()) {
         return;
     }
     const QTransform units = painter_.transform();
     painter_.setTransform(QTransform());
-    painter_.fillRect(QRect(topLeft, bottomRight - QPoint(1, 1)), toQColor(a.fillColour));
+    painter_.fillRect(pixels, toQColor(a.fillColour));
     painter_.setTransform(units);
 }
 
@@ -176,31 +209,20 @@ void UnitPainter::line(const DrawAttributes& a, int x1, int y1, int x2, int y2) 
 
 void UnitPainter::writeText(const DrawAttributes& a, int x, int y, const QString& text) {
     const QTransform units = painter_.transform();
-    // Text is laid out in device pixels so the face is hinted for the device, not for units.
-    painter_.setTransform(QTransform());
-    painter_.translate(units.map(QPointF(x, y)));
-    painter_.rotate(-a.font.angleTenths / 10.0);
-    const QFont font = deviceFont(a.font, dpiY_, *painter_.device());
-    const QFontMetricsF metrics(font, painter_.device());
-    // Shaping the text is the dear part: measured once for the ground and the snapped cell.
-    // One character (each digit of a symbol) needs no shaping to be measured.
-    const qreal advance = text.size() == 1 ? metrics.horizontalAdvance(text.front())
-                                           : metrics.horizontalAdvance(text);
-    const QRectF ground(0, 0, advance, metrics.height());
+    const TextPlacement placed = placeText(a, units, dpiY_, x, y, text, *painter_.device());
+    painter_.setTransform(placed.transform);
     if (a.textBackground != kNoColour) {
-        painter_.fillRect(ground, toQColor(a.textBackground));
+        painter_.fillRect(placed.ground, toQColor(a.textBackground));
     }
-    painter_.setFont(font);
+    painter_.setFont(placed.font);
     painter_.setPen(toQColor(a.textColour));
-    painter_.drawText(QPointF(0, metrics.ascent()), text);
+    painter_.drawText(QPointF(0, placed.ascent), text);
     if (!textAntialiasing_) {
         // Smoothed glyphs come out the same in every process, unlike one-bit glyphs; each
         // pixel then takes the colour it is closer to, so the picture holds the ink and the
         // ground alone.
-        const QRect cell =
-            painter_.transform().mapRect(ground).toAlignedRect().adjusted(-2, -2, 2, 2);
         if (auto* image = dynamic_cast<QImage*>(painter_.device())) {
-            snapToInk(*image, cell, toQColor(a.textColour).rgb());
+            snapToInk(*image, placed.cell(), toQColor(a.textColour).rgb());
         }
     }
     painter_.setTransform(units);

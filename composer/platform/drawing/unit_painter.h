@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSizeF>
+#include <QTransform>
 #include <utility>
 
 #include "composer/platform/drawing/surface.h"
@@ -33,6 +35,26 @@ QSizeF textSizeUnits(const FontSpec& face, const QString& text, double dpi,
 // Top and bottom of the text's ink in units below its top, measured on the device.
 std::pair<double, double> textInkUnits(const FontSpec& face, const QString& text, double dpi,
                                        const QPaintDevice& device);
+
+// Units to device pixels, less the origin: the device pixel that unit (0, 0) is away from.
+QTransform unitTransform(double dpiX, double dpiY, QPoint origin);
+
+// The device pixels a bar covers, each edge at its exact place rounded to the nearest pixel;
+// empty when it covers none.
+QRect barPixels(const QTransform& units, double left, double top, double right, double bottom);
+
+// Where a text lands on the device: the face, and the ground its advance and line height cover,
+// in the text's own pixels, which the transform takes to the device's.
+struct TextPlacement {
+    QTransform transform;
+    QFont font;
+    QRectF ground;
+    double ascent = 0;
+    // The device pixels a picture snaps to the ink and the ground after the text is drawn.
+    QRect cell() const;
+};
+TextPlacement placeText(const DrawAttributes& a, const QTransform& units, double dpiY, int x, int y,
+                        const QString& text, const QPaintDevice& device);
 
 class UnitPainter {
 public:
