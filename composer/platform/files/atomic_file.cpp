@@ -71,6 +71,49 @@ namespace {
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// Writes the whole content to the handle, and waits for the disk when asked; false with the
+// reason.
+bool writeAll(int handle, const QByteArray& bytes, AtomicFile::Sync sync, QString* reason) {
+    const char* next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(handle, next, static_cast<std::size_t>(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            *reason = written < 0 ? systemError() : QStringLiteral("the disk took no more bytes");
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    if (sync == AtomicFile::Sync::ToDisk && ::fsync(handle) != 0) {
+        *reason = systemError();
+        return false;
+    }
+    return true;
+}
+
+// A new file without a name in the target's folder: it gets its name in one step once it is
+// whole, and vanishes with its handle otherwise, so nothing is ever left beside the target and
+// the folder is changed once. -1 where the system or the file system has no such files.
+int openUnnamed(const QString& target) {
+#ifdef O_TMPFILE
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    Q_UNUSED(target);
+    return -1;
+#endif
+}
+
+// Names the unnamed file; false when the name is taken or the system cannot name it.
+bool linkUnnamed(int handle, const QByteArray& target) {
+    // Linking the handle itself needs a privilege; its entry under /proc does not.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
+    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) ==
+           0;
+}
+
 // Makes the aside file of the target and gives its open handle, or -1 with the reason. A new file
 // gets the rights any new file gets (the umask's); a replaced one keeps its own.
 int openAside(const QString& target, QString* aside, QString* error) {
@@ -214,38 +257,37 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 #ifdef Q_OS_UNIX
     // The whole content is at hand: plain calls, without a QFile around them, as a run of
     // thousands of pictures writes one file each.
-    const QString& target = path;
-    QString aside;
+    const QByteArray target = QFile::encodeName(path);
     QString reason;
-    const int handle = openAside(target, &aside, &reason);
+    struct stat old {};
+    if (::stat(target.constData(), &old) != 0 && errno == ENOENT) {
+        const int unnamed = openUnnamed(path);
+        if (unnamed >= 0) {
+            const bool written = writeAll(unnamed, bytes, sync, &reason);
+            const bool named = written && linkUnnamed(unnamed, target);
+            ::close(unnamed);
+            if (named) return true;
+            if (!written) {
+                if (error) *error = reason;
+                return false;
+            }
+            // Another writer made the file meanwhile, or the system cannot name the file:
+            // written aside and renamed, as over an existing file.
+        }
+    }
+    QString aside;
+    const int handle = openAside(path, &aside, &reason);
     if (handle < 0) {
         if (error) *error = reason;
         return false;
     }
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t written = ::write(handle, next, static_cast<std::size_t>(left));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            ok = false;
-            reason = written < 0 ? systemError() : QStringLiteral("the disk took no more bytes");
-        } else {
-            next += written;
-            left -= written;
-        }
-    }
-    if (ok && sync == AtomicFile::Sync::ToDisk && ::fsync(handle) != 0) {
-        ok = false;
-        reason = systemError();
-    }
+    bool ok = writeAll(handle, bytes, sync, &reason);
     if (::close(handle) != 0 && ok) {
         ok = false;
         reason = systemError();
     }
     const QByteArray asideName = QFile::encodeName(aside);
-    if (ok && ::rename(asideName.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok && ::rename(asideName.constData(), target.constData()) != 0) {
         ok = false;
         reason = systemError();
     }

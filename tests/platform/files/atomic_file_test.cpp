@@ -121,7 +121,38 @@ TEST(AtomicFile, AFullDiskLeavesTheEarlierFile) {
     EXPECT_EQ(readAll(target), "earlier");
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("list.txt")});
 }
+
+// A new file the disk cuts short never appears, not even in part.
+TEST(AtomicFile, AFullDiskLeavesNoNewFile) {
+    TempRunFolder folder;
+    writePlain(folder.filePath(QStringLiteral("other.txt")), "other");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = writeFileAtomically(folder.filePath(QStringLiteral("list.txt")),
+                                             QByteArray(100, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("other.txt")});
+}
 #endif
+
+TEST(AtomicFile, NewAndReplacedFilesHoldTheirWholeContent) {
+    TempRunFolder folder;
+    const QString target = folder.filePath(QStringLiteral("picture.bmp"));
+    const QByteArray first(70000, 'a');
+    ASSERT_TRUE(writeFileAtomically(target, first, nullptr, AtomicFile::Sync::None));
+    EXPECT_EQ(readAll(target), first);
+    ASSERT_TRUE(writeFileAtomically(target, "short", nullptr, AtomicFile::Sync::None));
+    EXPECT_EQ(readAll(target), "short");
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("picture.bmp")});
+}
 
 TEST(AtomicFile, TheNewFileKeepsTheRightsOfTheOneItReplaces) {
     TempRunFolder folder;
