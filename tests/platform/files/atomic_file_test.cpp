@@ -100,23 +100,33 @@ TEST(AtomicFile, AFolderThatCannotHoldTheFileFailsWithItsReason) {
 }
 
 #ifdef Q_OS_UNIX
-// A disk that fills up halfway (a file size limit stands in for it): the write fails with its
-// reason, the earlier file stays whole and nothing is left beside it.
+// Writes 100 bytes where a file may hold no more than 16: a disk that fills up halfway.
+bool writeOnAFullDisk(const QString& target, QString* error) {
+    rlimit saved{};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) {
+        ADD_FAILURE() << "no file size limit to stand in for a full disk";
+        return true;
+    }
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+        ADD_FAILURE() << "no file size limit to stand in for a full disk";
+        return true;
+    }
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const bool written = writeFileAtomically(target, QByteArray(100, 'x'), error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    return written;
+}
+
+// The write fails with its reason, the earlier file stays whole and nothing is left beside it.
 TEST(AtomicFile, AFullDiskLeavesTheEarlierFile) {
     TempRunFolder folder;
     const QString target = folder.filePath(QStringLiteral("list.txt"));
     writePlain(target, "earlier");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool written = writeFileAtomically(target, QByteArray(100, 'x'), &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(writeOnAFullDisk(target, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readAll(target), "earlier");
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("list.txt")});
@@ -126,18 +136,8 @@ TEST(AtomicFile, AFullDiskLeavesTheEarlierFile) {
 TEST(AtomicFile, AFullDiskLeavesNoNewFile) {
     TempRunFolder folder;
     writePlain(folder.filePath(QStringLiteral("other.txt")), "other");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool written = writeFileAtomically(folder.filePath(QStringLiteral("list.txt")),
-                                             QByteArray(100, 'x'), &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(writeOnAFullDisk(folder.filePath(QStringLiteral("list.txt")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("other.txt")});
 }
