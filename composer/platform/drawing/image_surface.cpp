@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "composer/platform/drawing/palette_picture.h"
@@ -27,10 +28,67 @@ QImage blankImage(QSize size, double dpi) {
 // to the bits, where it would not be snapped.
 constexpr int kTextMargin = 4;
 
+auto tiedFace(const FontSpec& f) {
+    return std::tie(f.name, f.sizePt, f.angleTenths, f.bold, f.italic, f.underline, f.strikeOut);
+}
+
+// A text's measures depend on its face and characters alone.
+struct FaceText {
+    QString text;
+    FontSpec font;
+
+    bool operator<(const FaceText& other) const {
+        return std::tuple_cat(std::tie(text), tiedFace(font)) <
+               std::tuple_cat(std::tie(other.text), tiedFace(other.font));
+    }
+};
+
+struct Measures {
+    std::optional<QSizeF> size;
+    std::optional<std::pair<double, double>> ink;
+};
+
+// A text's ink depends also on its colour and on where it starts within a pixel: the same
+// text a whole number of pixels away covers the same pixels moved, so a run of pictures draws
+// each of its texts once and stamps it after.
+struct TextKey {
+    FaceText face;
+    Rgb colour;
+    double fractionX;
+    double fractionY;
+
+    bool operator<(const TextKey& other) const {
+        return std::tie(fractionX, fractionY, colour, face) <
+               std::tie(other.fractionX, other.fractionY, other.colour, other.face);
+    }
+};
+
+// Rectangles relative to the whole pixel the text starts in.
+struct PlacedStamp {
+    QRect whole;  // what the text was drawn in
+    QRect drawn;  // the part of it on the window
+    InkStamp ink;
+};
+
 }  // namespace
+
+// What texts drawn before measured and left as ink. A run has a few dozen; a surface drawing
+// ever new texts starts afresh now and then.
+struct ImageSurface::TextMemory {
+    static constexpr std::size_t kMost = 1024;
+    std::map<TextKey, PlacedStamp> stamps;
+    std::map<FaceText, Measures> measures;
+
+    template <typename Map>
+    static Map& roomIn(Map& map) {
+        if (map.size() >= kMost) map.clear();
+        return map;
+    }
+};
 
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, double dpi)
     : image_(blankImage(QSize(widthPixels, heightPixels), dpi)),
+      textMemory_(std::make_unique<TextMemory>()),
       metrics_(metricsDevice(dpi)),
       board_(image_.size()),
       window_(QPoint(0, 0), board_),
@@ -169,36 +227,6 @@ void ImageSurface::writeText(int x, int y, const QString& text) {
     PaintedSurface::writeText(x, y, text);
 }
 
-// A text's ink depends on its face, colour and characters and on where it starts within a
-// pixel: the same text a whole number of pixels away covers the same pixels moved, so a run
-// of pictures draws each of its texts once and stamps it after.
-struct TextKey {
-    QString text;
-    FontSpec font;
-    Rgb colour;
-    double fractionX;
-    double fractionY;
-
-    auto tied() const {
-        return std::tie(fractionX, fractionY, colour, text, font.name, font.sizePt,
-                        font.angleTenths, font.bold, font.italic, font.underline, font.strikeOut);
-    }
-    bool operator<(const TextKey& other) const { return tied() < other.tied(); }
-};
-
-// Rectangles relative to the whole pixel the text starts in.
-struct PlacedStamp {
-    QRect whole;  // what the text was drawn in
-    QRect drawn;  // the part of it on the window
-    InkStamp ink;
-};
-
-struct ImageSurface::TextStamps {
-    // A run has a few dozen; a surface drawing ever new texts starts afresh now and then.
-    static constexpr std::size_t kMost = 1024;
-    std::map<TextKey, PlacedStamp> kept;
-};
-
 bool ImageSurface::writeTextAsBits(int x, int y, const QString& text) {
     const DrawAttributes& a = attributes();
     if (a.textBackground != kNoColour || a.textColour == kWhite || !bits_.holds(a.textColour)) {
@@ -207,11 +235,8 @@ bool ImageSurface::writeTextAsBits(int x, int y, const QString& text) {
     const QTransform units = unitTransform(dpi_, dpi_, window_.topLeft());
     const QPointF at = units.map(QPointF(x, y));
     const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-    TextKey key{text, a.font, a.textColour, at.x() - pixel.x(), at.y() - pixel.y()};
-    if (!textStamps_) {
-        textStamps_ = std::make_unique<TextStamps>();
-    }
-    auto& kept = textStamps_->kept;
+    TextKey key{{text, a.font}, a.textColour, at.x() - pixel.x(), at.y() - pixel.y()};
+    auto& kept = textMemory_->stamps;
     const QRect onWindow(QPoint(0, 0), window_.size());
     if (const auto found = kept.find(key); found != kept.end()) {
         // The same ink where the window cuts the text off alike.
@@ -250,12 +275,10 @@ bool ImageSurface::writeTextAsBits(int x, int y, const QString& text) {
     if (!ink || !bits_.stamp(*ink, drawn.topLeft())) {
         return false;
     }
-    if (kept.size() >= TextStamps::kMost) {
-        kept.clear();
-    }
     const QPoint from = -pixel;
-    kept.insert_or_assign(std::move(key), PlacedStamp{whole.translated(from),
-                                                      drawn.translated(from), std::move(*ink)});
+    TextMemory::roomIn(kept).insert_or_assign(
+        std::move(key),
+        PlacedStamp{whole.translated(from), drawn.translated(from), std::move(*ink)});
     return true;
 }
 
@@ -282,12 +305,21 @@ const QImage& ImageSurface::image() const {
     return image_;
 }
 
+// A symbol measures the same few texts in every picture of a run.
 QSizeF ImageSurface::textSize(const QString& text) const {
-    return textSizeUnits(attributes().font, text, dpi_, metrics_);
+    Measures& measures = TextMemory::roomIn(textMemory_->measures)[{text, attributes().font}];
+    if (!measures.size) {
+        measures.size = textSizeUnits(attributes().font, text, dpi_, metrics_);
+    }
+    return *measures.size;
 }
 
 std::pair<double, double> ImageSurface::inkRows(const QString& text) const {
-    return textInkUnits(attributes().font, text, dpi_, metrics_);
+    Measures& measures = TextMemory::roomIn(textMemory_->measures)[{text, attributes().font}];
+    if (!measures.ink) {
+        measures.ink = textInkUnits(attributes().font, text, dpi_, metrics_);
+    }
+    return *measures.ink;
 }
 
 double ImageSurface::alignedToPixels(double x) const {

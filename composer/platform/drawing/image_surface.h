@@ -71,9 +71,9 @@ private:
     // Where a text is drawn before its ink goes to the bits.
     QImage textCell_;
     std::unique_ptr<QPainter> textPainter_;
-    // The ink of texts drawn before, by what the drawing depends on.
-    struct TextStamps;
-    std::unique_ptr<TextStamps> textStamps_;
+    // The measures and the ink of texts drawn before, by what they depend on.
+    struct TextMemory;
+    std::unique_ptr<TextMemory> textMemory_;
     // A device of the surface's resolution for measuring text.
     QImage metrics_;
     // The pixels of the last window, kept while measuring without pixels: a run of pictures of

@@ -1,9 +1,11 @@
+#include "composer/platform/drawing/image_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <vector>
 
 #include "composer/platform/drawing/surface.h"
-#include "composer/platform/drawing/image_surface.h"
 
 namespace cm {
 namespace {
@@ -269,6 +271,37 @@ TEST(ImageSurface, TextSizeAgreesAcrossResolutions) {
     const QString text = QStringLiteral("6901234567892");
     EXPECT_NEAR(screen.textWidth(text), print.textWidth(text), print.textWidth(text) / 10);
     EXPECT_NEAR(screen.textHeight(text), print.textHeight(text), print.textHeight(text) / 10);
+}
+
+// One surface measures text after text in changing faces: each measure is the face's own.
+TEST(ImageSurface, MeasuresFollowTheFace) {
+    const auto faces = [] {
+        FontSpec sans;
+        sans.name = QStringLiteral("Liberation Sans");
+        std::vector<FontSpec> list(5, sans);
+        list[1].sizePt = 20;
+        list[2].bold = true;
+        list[3].name = QStringLiteral("Liberation Mono");
+        list[4].italic = true;
+        return list;
+    }();
+    const QString text = QStringLiteral("Wide 689");
+    ImageSurface reused(10, 10, 600);
+    for (int round = 0; round < 2; ++round) {
+        for (const FontSpec& face : faces) {
+            ImageSurface fresh(10, 10, 600);
+            fresh.attributes().font = face;
+            reused.attributes().font = face;
+            EXPECT_EQ(reused.textWidth(text), fresh.textWidth(text)) << face.sizePt;
+            EXPECT_EQ(reused.textHeight(text), fresh.textHeight(text)) << face.sizePt;
+            EXPECT_EQ(reused.textInk(text).bottom, fresh.textInk(text).bottom) << face.sizePt;
+        }
+    }
+    ImageSurface plain(10, 10, 600);
+    ImageSurface bold(10, 10, 600);
+    plain.attributes().font = faces[0];
+    bold.attributes().font = faces[2];
+    EXPECT_NE(plain.textWidth(text), bold.textWidth(text));
 }
 
 TEST(ImageSurface, WritesTextFromItsTopLeftWithinItsExtent) {
