@@ -173,7 +173,10 @@ void ImageSurface::copyRectTo(ImageSurface& target, int left, int top, int width
 
 QByteArray ImageSurface::takePicture() const {
     if (inBits_) {
-        return pictureFile(bits_.palette(), "BMP");
+        if (!bmp_) {
+            bmp_ = std::make_unique<PictureEncoder>("BMP");
+        }
+        return bmp_->encode(bits_.palette());
     }
     return palettePicture(image(), "BMP");
 }

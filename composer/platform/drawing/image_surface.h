@@ -14,6 +14,8 @@
 
 namespace cm {
 
+class PictureEncoder;
+
 // A surface backed by an image with its own resolution: the screen's for previews, a print
 // resolution for pictures that must scan.
 class ImageSurface final : public PaintedSurface {
@@ -74,6 +76,7 @@ private:
     // The measures and the ink of texts drawn before, by what they depend on.
     struct TextMemory;
     std::unique_ptr<TextMemory> textMemory_;
+    mutable std::unique_ptr<PictureEncoder> bmp_;
     // A device of the surface's resolution for measuring text.
     QImage metrics_;
     // The pixels of the last window, kept while measuring without pixels: a run of pictures of

@@ -123,16 +123,19 @@ QImage smallestPalette(const QImage& image) {
     return indexed;
 }
 
-QByteArray pictureFile(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+PictureEncoder::PictureEncoder(const char* format) : writer_(&buffer_, format) {
+    buffer_.open(QIODevice::WriteOnly);
+}
+
+QByteArray PictureEncoder::encode(const QImage& image) {
+    buffer_.seek(0);
+    buffer_.buffer().resize(0);
+    writer_.write(image);
+    return buffer_.data();
 }
 
 QByteArray palettePicture(const QImage& image, const char* format) {
-    return pictureFile(smallestPalette(image), format);
+    return PictureEncoder(format).encode(smallestPalette(image));
 }
 
 }  // namespace cm

@@ -2,8 +2,10 @@
 // Symbol pictures hold two colours, or a few: stored in a palette of the smallest depth that
 // holds them exactly, they are a fraction of the size of true-colour files.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 
 namespace cm {
 
@@ -16,7 +18,16 @@ QImage smallestPalette(const QImage& image);
 // The image as a file of the format ("BMP", "PNG") in the smallest palette, recording its
 // resolution.
 QByteArray palettePicture(const QImage& image, const char* format);
-// The image as a file of the format, in its own pixel format.
-QByteArray pictureFile(const QImage& image, const char* format);
+// Pictures as files of one format ("BMP", "PNG"), each in its own pixel format, through one
+// writer: looking a format's writer up costs more than writing a small picture.
+class PictureEncoder {
+public:
+    explicit PictureEncoder(const char* format);
+    QByteArray encode(const QImage& image);
+
+private:
+    QBuffer buffer_;
+    QImageWriter writer_;
+};
 
 }  // namespace cm

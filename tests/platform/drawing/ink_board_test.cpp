@@ -51,7 +51,7 @@ TEST(InkBoard, RunsOfBitsCoverExactlyTheirPixels) {
     }
     const QImage model = paintedRuns(size, runs);
     EXPECT_EQ(board.pixels({}), model);
-    EXPECT_EQ(pictureFile(board.palette(), "BMP"), palettePicture(model, "BMP"));
+    EXPECT_EQ(PictureEncoder("BMP").encode(board.palette()), palettePicture(model, "BMP"));
 }
 
 TEST(InkBoard, InkAllPaintedOverIsAPictureOfWhiteAlone) {
@@ -62,7 +62,7 @@ TEST(InkBoard, InkAllPaintedOverIsAPictureOfWhiteAlone) {
     board.fill(QRect(0, 0, 33, 4), kWhite);
     const QImage model = paintedRuns(QSize(33, 4), {});
     EXPECT_EQ(board.palette().colorCount(), 1);
-    EXPECT_EQ(pictureFile(board.palette(), "BMP"), palettePicture(model, "BMP"));
+    EXPECT_EQ(PictureEncoder("BMP").encode(board.palette()), palettePicture(model, "BMP"));
 }
 
 TEST(InkBoard, OneInkOnlyAndStampsOnlyWhereTheyFit) {
