@@ -28,6 +28,23 @@ void fillModules(benchmark::State& state) {
 }
 BENCHMARK(fillModules)->Arg(96)->Arg(600)->Unit(benchmark::kMicrosecond);
 
+// The same bars on a picture, which keeps one ink on white as bits.
+void fillModulesAsBits(benchmark::State& state) {
+    const double dpi = static_cast<double>(state.range(0));
+    cm::ImageSurface surface(1, 1, dpi);
+    surface.setTextAntialiasing(false);
+    surface.setWindow(QSize(1000, 700), QRect(0, 0, 1000, 700));
+    surface.attributes().fillColour = cm::kBlack;
+    for (auto _ : state) {
+        for (int module = 0; module < 95; ++module) {
+            surface.fillBar(330 + module * 33, 300, 363 + module * 33, 2585);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 95);
+}
+BENCHMARK(fillModulesAsBits)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+
 void writeDigits(benchmark::State& state) {
     cm::ImageSurface surface(1000, 700, 600);
     surface.attributes().font.sizePt = 12;
