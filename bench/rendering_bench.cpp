@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <string>
 
 #include "composer/cli/symbol_composer.h"
 #include "composer/rendering/symbol_preview.h"
+#include "composer/symbology/barcode_kind.h"
 
 namespace cm {
 namespace {
@@ -27,12 +29,16 @@ void previewAndPicture(benchmark::State& state) {
 }
 BENCHMARK(previewAndPicture)->Arg(600)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The picture alone, without redrawing the visible preview.
+// The picture alone, without redrawing the visible preview, for a run of consecutive codes.
 void pictureOnly(benchmark::State& state) {
     PreviewCanvas canvas(440, 374, 96, static_cast<double>(state.range(0)));
     SymbolLayout layout;
-    const SymbolStyle style = ean13();
+    SymbolStyle style = ean13();
+    long long next = 690123400000;
     for (auto _ : state) {
+        const std::string digits = std::to_string(next++);
+        style.digits = QString::fromStdString(digits);
+        style.checkDigit = QString::number(checkDigit(BarcodeKind::Ean13, digits));
         drawSymbolPicture(style, canvas, layout);
         benchmark::DoNotOptimize(layout.picture.data());
     }
