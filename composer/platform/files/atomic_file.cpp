@@ -265,9 +265,14 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (unnamed >= 0) {
             const bool written = writeAll(unnamed, bytes, sync, &reason);
             const bool named = written && linkUnnamed(unnamed, target);
-            ::close(unnamed);
-            if (named) return true;
-            if (!written) {
+            const bool closed = ::close(unnamed) == 0;
+            if (named && closed) return true;
+            if (named) {
+                // The file system failed the content after all: the new name goes again.
+                reason = systemError();
+                ::unlink(target.constData());
+            }
+            if (!written || named) {
                 if (error) *error = reason;
                 return false;
             }
