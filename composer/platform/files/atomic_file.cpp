@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #endif
 
 namespace cm {
@@ -114,13 +115,38 @@ bool linkUnnamed(int handle, const QByteArray& target) {
            0;
 }
 
-// Makes the aside file of the target and gives its open handle, or -1 with the reason. A new file
-// gets the rights any new file gets (the umask's); a replaced one keeps its own.
-int openAside(const QString& target, QString* aside, QString* error) {
-    const QFileInfo info(target);
+// The rights of the file at the path; none when there is no file to read them from.
+std::optional<mode_t> rightsOf(const QByteArray& path) {
     struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    const mode_t rights = replacing ? (old.st_mode & 07777) : 0666;
+    if (::stat(path.constData(), &old) != 0) return std::nullopt;
+    return old.st_mode & 07777;
+}
+
+enum class Unnamed { Named, Failed, NotNamed };
+
+// The whole content as a new file at the target, through an unnamed file.
+Unnamed writeUnnamed(const QString& path, const QByteArray& target, const QByteArray& bytes,
+                     AtomicFile::Sync sync, QString* reason) {
+    const int unnamed = openUnnamed(path);
+    if (unnamed < 0) return Unnamed::NotNamed;
+    const bool written = writeAll(unnamed, bytes, sync, reason);
+    const bool named = written && linkUnnamed(unnamed, target);
+    if (::close(unnamed) != 0 && named) {
+        // The file system failed the content after all: the new name goes again.
+        *reason = systemError();
+        ::unlink(target.constData());
+        return Unnamed::Failed;
+    }
+    if (named) return Unnamed::Named;
+    return written ? Unnamed::NotNamed : Unnamed::Failed;
+}
+
+// Makes the aside file of the target and gives its open handle, or -1 with the reason. A new file
+// gets the rights any new file gets (the umask's); a replaced one keeps its own (`kept`).
+int openAside(const QString& target, std::optional<mode_t> kept, QString* aside, QString* error) {
+    const QFileInfo info(target);
+    const bool replacing = kept.has_value();
+    const mode_t rights = kept.value_or(0666);
     // A name of this process and a counter, made exclusively: a name a killed run left behind
     // is passed over, and no two writers ever share an aside file.
     static std::atomic<unsigned> counter{0};
@@ -153,7 +179,7 @@ int openAside(const QString& target, QString* aside, QString* error) {
 bool AtomicFile::open() {
     QString aside;
     QString error;
-    const int handle = openAside(target_, &aside, &error);
+    const int handle = openAside(target_, rightsOf(QFile::encodeName(target_)), &aside, &error);
     if (handle < 0) {
         return fail(error);
     }
@@ -259,29 +285,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // thousands of pictures writes one file each.
     const QByteArray target = QFile::encodeName(path);
     QString reason;
-    struct stat old {};
-    if (::stat(target.constData(), &old) != 0 && errno == ENOENT) {
-        const int unnamed = openUnnamed(path);
-        if (unnamed >= 0) {
-            const bool written = writeAll(unnamed, bytes, sync, &reason);
-            const bool named = written && linkUnnamed(unnamed, target);
-            const bool closed = ::close(unnamed) == 0;
-            if (named && closed) return true;
-            if (named) {
-                // The file system failed the content after all: the new name goes again.
-                reason = systemError();
-                ::unlink(target.constData());
-            }
-            if (!written || named) {
+    const std::optional<mode_t> kept = rightsOf(target);
+    if (!kept && errno == ENOENT) {
+        switch (writeUnnamed(path, target, bytes, sync, &reason)) {
+            case Unnamed::Named:
+                return true;
+            case Unnamed::Failed:
                 if (error) *error = reason;
                 return false;
-            }
-            // Another writer made the file meanwhile, or the system cannot name the file:
-            // written aside and renamed, as over an existing file.
+            case Unnamed::NotNamed:
+                // Another writer made the file meanwhile, or the system has no unnamed files:
+                // written aside and renamed, as over an existing file.
+                break;
         }
     }
     QString aside;
-    const int handle = openAside(path, &aside, &reason);
+    const int handle = openAside(path, kept, &aside, &reason);
     if (handle < 0) {
         if (error) *error = reason;
         return false;
