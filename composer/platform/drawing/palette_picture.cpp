@@ -130,7 +130,7 @@ PictureEncoder::PictureEncoder(const char* format) : writer_(&buffer_, format) {
 QByteArray PictureEncoder::encode(const QImage& image) {
     buffer_.seek(0);
     buffer_.buffer().resize(0);
-    writer_.write(image);
+    if (!writer_.write(image)) return {};
     return buffer_.data();
 }
 

@@ -23,6 +23,7 @@ QByteArray palettePicture(const QImage& image, const char* format);
 class PictureEncoder {
 public:
     explicit PictureEncoder(const char* format);
+    // Empty when the image cannot be written in the format.
     QByteArray encode(const QImage& image);
 
 private:
