@@ -5,7 +5,6 @@
 #include "composer/cli/cli_failure.h"
 #include "composer/cli/command_line.h"
 #include "composer/library/library_list_model.h"
-#include "composer/library/library_list_model.h"
 #include "composer/library/product_store.h"
 #include "composer/platform/drawing/printer_surface.h"
 #include "composer/platform/records/record_database.h"
