@@ -13,35 +13,33 @@
 
 namespace {
 
-// One EAN-13 symbol's worth of module rectangles at 0.33 mm.
-void fillModules(benchmark::State& state) {
-    const double dpi = static_cast<double>(state.range(0));
-    cm::ImageSurface surface(1000, 700, dpi);
-    surface.attributes().fillColour = cm::kBlack;
+// One EAN-13 symbol's worth of modules at 0.33 mm, filled the way the surface fills them.
+template <typename Fill>
+void fillEan13Modules(benchmark::State& state, Fill fill) {
     for (auto _ : state) {
         for (int module = 0; module < 95; ++module) {
-            surface.fillRect(330 + module * 33, 300, 363 + module * 33, 2585);
+            fill(330 + module * 33, 300, 363 + module * 33, 2585);
         }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 95);
 }
+
+// As rectangles on a surface of 32-bit pixels.
+void fillModules(benchmark::State& state) {
+    cm::ImageSurface surface(1000, 700, static_cast<double>(state.range(0)));
+    surface.attributes().fillColour = cm::kBlack;
+    fillEan13Modules(state, [&](int l, int t, int r, int b) { surface.fillRect(l, t, r, b); });
+}
 BENCHMARK(fillModules)->Arg(96)->Arg(600)->Unit(benchmark::kMicrosecond);
 
-// The same bars on a picture, which keeps one ink on white as bits.
+// As bars on a picture, which keeps one ink on white as bits.
 void fillModulesAsBits(benchmark::State& state) {
-    const double dpi = static_cast<double>(state.range(0));
-    cm::ImageSurface surface(1, 1, dpi);
+    cm::ImageSurface surface(1, 1, static_cast<double>(state.range(0)));
     surface.setTextAntialiasing(false);
     surface.setWindow(QSize(1000, 700), QRect(0, 0, 1000, 700));
     surface.attributes().fillColour = cm::kBlack;
-    for (auto _ : state) {
-        for (int module = 0; module < 95; ++module) {
-            surface.fillBar(330 + module * 33, 300, 363 + module * 33, 2585);
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * 95);
+    fillEan13Modules(state, [&](int l, int t, int r, int b) { surface.fillBar(l, t, r, b); });
 }
 BENCHMARK(fillModulesAsBits)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 

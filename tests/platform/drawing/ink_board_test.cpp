@@ -21,7 +21,7 @@ struct InkRun {
     Rgb colour;
 };
 
-// The board's size holds 20 bytes a row: runs near its end cannot be set eight bytes at a time.
+// The runs painted in 32 bits, at 300 dpi.
 QImage paintedRuns(QSize size, const std::vector<InkRun>& runs) {
     QImage model(size, QImage::Format_RGB32);
     model.setDotsPerMeterX(kDotsPerMeter);
@@ -32,6 +32,7 @@ QImage paintedRuns(QSize size, const std::vector<InkRun>& runs) {
     return model;
 }
 
+// A row of 150 pixels takes 20 bytes: runs near its end cannot be set eight bytes at a time.
 TEST(InkBoard, RunsOfBitsCoverExactlyTheirPixels) {
     const QSize size(150, 5);
     const std::vector<InkRun> runs{
